@@ -1,0 +1,61 @@
+#include "Table.h"
+
+#include "core/app/ProgramState.h"
+#include "core/util/Rounding.h"
+
+#include <QColor>
+
+namespace core {
+
+TableGeometry tableGeometry(int w, int h, int cw, int ch) {
+    TableGeometry g;
+    g.scrollBox = QRect(150, 200, cw - 150, ch - 200);
+    g.panel1 = QRect(0, 198, cw, 2);
+    g.panel2 = QRect(148, 200, 2, ch - 200);
+    g.label1 = QRect(10, 210, 118, 60);
+    g.label2 = QRect(10, 270, 118, ch - 270);
+    g.label4 = QRect(w - 240, 10, 220, 24);
+    g.speedButton1 = QPoint(w / 2 - 91, h - 120);
+    g.speedButton2 = QPoint(w / 2 + 10, h - 120);
+    g.speedButton3 = QPoint((w - SpeedButtonWidth) / 2, h - 120);
+    const QSize add = additionalCardSize(w, 87, 148);
+    g.additImg = QRect((148 - add.width()) / 2, ch - add.height() - 20, add.width(), add.height());
+    return g;
+}
+
+EnlargedDefaults enlargedDefaults(int screenWidth) {
+    if (screenWidth < 1024) return {640, 540, 270, 400};
+    return {740, 740, 400, 600};
+}
+
+QSize additionalCardSize(int w, int showCardWidth, int showCardHeight) {
+    if (w <= 1200) return {showCardWidth, showCardHeight};
+    return {int(roundHalfEven(1.3 * showCardWidth)), int(roundHalfEven(1.3 * showCardHeight))};
+}
+
+QPoint pileCardPos(int w, int h, int index) {
+    return {w / 2 - 77 + 4 * index, h / 2 - 164 + 4 * index};
+}
+
+bool isBluish(qint32 color) {
+    const qint32 red = color % 256;
+    const qint32 green = (color / 256) % 256;
+    const qint32 blue = (color / 65536) % 256;
+    return blue > green && blue > red;
+}
+
+qint32 indicatorColor(qint32 tableColor, qint32 ownColor) {
+    return isBluish(tableColor) ? IndicatorGrey : ownColor;
+}
+
+unsigned rgbFromColorRef(qint32 color) {
+    const auto c = static_cast<quint32>(color);
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+qint32 colorRefFromRgb(unsigned rgb) {
+    return qint32(unsigned(qRed(rgb)) | (unsigned(qGreen(rgb)) << 8) |
+                  (unsigned(qBlue(rgb)) << 16));
+}
+
+} // namespace core

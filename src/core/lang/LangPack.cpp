@@ -1,0 +1,174 @@
+#include "LangPack.h"
+
+#include "core/app/ProgramState.h"
+#include "core/util/TextFiles.h"
+
+#include <QFileInfo>
+
+namespace core {
+
+QString firstLanguage(QLocale::Language language) {
+    switch (language) {
+    case QLocale::Russian:
+        return QStringLiteral("Russian");
+    case QLocale::French:
+        return QStringLiteral("French");
+    case QLocale::German:
+        return QStringLiteral("German");
+    case QLocale::Spanish:
+        return QStringLiteral("Spanish");
+    default:
+        return QStringLiteral("English");
+    }
+}
+
+QString packFile(const QString& tarotDir, const QString& langu, const QString& fileName) {
+    if (isPlainName(langu)) {
+        const QString own = tarotDir + QStringLiteral("/Langs/") + langu + u'/' + fileName;
+        if (QFileInfo::exists(own)) return own;
+    }
+    const QString english = tarotDir + QStringLiteral("/Langs/English/") + fileName;
+    return QFileInfo::exists(english) ? english : QString();
+}
+
+void loadInterfaceTexts(ProgramState& state) {
+    const QString file = packFile(state.TarotDir, state.langu, QStringLiteral("List.lng"));
+    if (file.isEmpty()) return;
+    state.langlist = readTextLines(file).value_or(QStringList());
+}
+
+const QStringList& fixedExtraDeckTitles() {
+    static const QStringList titles = {"0. The Fool",
+                                       "I. Existence",
+                                       "II. Inner Voice",
+                                       "III. Creativity",
+                                       "IV. The Rebel",
+                                       "V. No-Thingness",
+                                       "VI. The Lovers",
+                                       "VII. Awareness",
+                                       "VIII. Courage",
+                                       "IX. Aloneness",
+                                       "X. Change",
+                                       "XI. Breakthrough",
+                                       "XII. New Vision",
+                                       "XIII. Transformation",
+                                       "XIV. Integration",
+                                       "XV. Conditioning",
+                                       "XVI. Thunderbolt",
+                                       "XVII. Silence",
+                                       "XVIII. Past Lives",
+                                       "XIX. Innocence",
+                                       "XX. Beyond Illusion",
+                                       "XXI. Completion",
+                                       "Maturity",
+                                       "Moment To Moment",
+                                       "Guidance",
+                                       "The Miser",
+                                       "The Outsider",
+                                       "Compromise",
+                                       "Patience",
+                                       "Ordinariness",
+                                       "Ripeness",
+                                       "We Are The World",
+                                       "Adventure",
+                                       "Slowing Down",
+                                       "Flowering",
+                                       "Abundance",
+                                       "Going With The Flow",
+                                       "Friendliness",
+                                       "Celebration",
+                                       "Turning In",
+                                       "Clinging To The Past",
+                                       "The Dream",
+                                       "Projections",
+                                       "Letting Go",
+                                       "Laziness",
+                                       "Harmony",
+                                       "Understanding",
+                                       "Trust",
+                                       "Receptivity",
+                                       "Healing",
+                                       "Consciousness",
+                                       "Schizophrenia",
+                                       "Ice-olation",
+                                       "Postponement",
+                                       "Comparison",
+                                       "The Burden",
+                                       "Politics",
+                                       "Guilt",
+                                       "Sorrow",
+                                       "Rebirth",
+                                       "Mind",
+                                       "Fighting",
+                                       "Morality",
+                                       "Control",
+                                       "The Source",
+                                       "Possibilities",
+                                       "Experiencing",
+                                       "Participation",
+                                       "Totality",
+                                       "Success",
+                                       "Stress",
+                                       "Traveling",
+                                       "Exhaustion",
+                                       "Suppression",
+                                       "Playfullness",
+                                       "Intensity",
+                                       "Sharing",
+                                       "The Creator",
+                                       "The Master"};
+    return titles;
+}
+
+namespace {
+
+// Whether line i of Cards.lng gives a title under the naming options.
+bool lineSelected(int i, bool strength11, bool thalmer) {
+    if (i == 8 || i == 12) return strength11;
+    if (i == 9 || i == 13) return !strength11;
+    // The four court-card blocks of each suit: the second naming first, then the traditional one.
+    for (int first : {34, 52, 70, 88}) {
+        if (i >= first && i < first + 4) return thalmer;
+        if (i >= first + 4 && i < first + 8) return !thalmer;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetTitles(ProgramState& state) {
+    if (state.numberofextracards != 0) {
+        const QStringList& fixed = fixedExtraDeckTitles();
+        for (int n = 0; n < MaxCards; ++n)
+            state.CdTitle[n] = fixed[n];
+        return;
+    }
+    const QString file = packFile(state.TarotDir, state.langu, QStringLiteral("Cards.lng"));
+    const QStringList lines =
+        file.isEmpty() ? QStringList() : readTextLines(file).value_or(QStringList());
+    int card = 0;
+    for (int i = 0; i < 96 && card < FullDeckCount; ++i) {
+        if (!lineSelected(i, state.Strength11, state.ThalmerStyle)) continue;
+        // A short file leaves the titles it cannot give empty.
+        state.CdTitle[card++] = i < lines.size() ? trimControls(lines[i]) : QString();
+    }
+}
+
+QString packHelpFile(const ProgramState& state, const QString& current) {
+    if (!isPlainName(state.langu)) return current;
+    const QString dir = state.TarotDir + QStringLiteral("/Langs/") + state.langu + u'/';
+    QString help = current;
+    if (QFileInfo::exists(dir + QStringLiteral("Tarot.hlp")))
+        help = dir + QStringLiteral("Tarot.hlp");
+    if (state.langu == QLatin1String("Russian") &&
+        QFileInfo::exists(dir + QStringLiteral("Tarot.chm")))
+        help = dir + QStringLiteral("Tarot.chm");
+    return help;
+}
+
+QString contentsHelpFile(const ProgramState& state) {
+    const QString name = isPlainName(state.langu) ? state.langu : QStringLiteral("English");
+    return state.TarotDir + QStringLiteral("/Langs/") + name + QStringLiteral("/Tarot.chm");
+}
+
+} // namespace core

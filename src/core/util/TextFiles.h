@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace core {
+
+// Splits decoded text into lines at CR LF, CR or LF. A final line break does not start a further
+// empty line.
+QStringList splitLines(const QString& text);
+
+// Decodes UTF-8 (a leading byte order mark is skipped) and splits the lines. Invalid sequences
+// become replacement characters; they never stop the reading.
+QStringList decodeLines(const QByteArray& bytes);
+
+// Reads a text file into lines; empty when the file cannot be read.
+std::optional<QStringList> readTextLines(const QString& path);
+
+// Writes the lines as UTF-8 with a byte order mark, CR LF after every line, the last included.
+// The old file is replaced only when the new one has been written completely.
+bool writeTextLines(const QString& path, const QStringList& lines);
+
+// Removes blanks and control characters (code points up to 32) at both ends.
+QString trimControls(const QString& text);
+
+// A name that arrived from outside (a deck, spread or language name) is used only as a plain file
+// or folder name: no path separators, no "." or "..", nothing empty.
+bool isPlainName(const QString& name);
+
+} // namespace core

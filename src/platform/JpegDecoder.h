@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+// Decodes JPEG pictures with libjpeg-turbo. A broken, truncated or missing file gives a null
+// image; nothing here ever aborts the program.
+//
+// When `shownSize` is given and the picture is at least twice as large in both directions,
+// libjpeg's DCT scaling decodes it at 1/2, 1/4 or 1/8 of its size, never below `shownSize`,
+// which saves most of the work for pictures shown small.
+QImage decodeJpegFile(const QString& path, QSize shownSize = {});
+QImage decodeJpegData(const QByteArray& data, QSize shownSize = {});
+
+} // namespace platform

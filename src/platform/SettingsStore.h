@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace platform {
+
+// The per-user settings key. Values keep their kind: a text value is never read as a number and a
+// number is never read as a text. On Windows this is the registry key
+// HKEY_CURRENT_USER\SOFTWARE\Ostrelmark\Tarot; elsewhere a file in the registry's export form at
+// the standard per-user configuration place (for example ~/.config/Ostrelmark/Tarot.reg).
+class SettingsStore {
+public:
+    // With an empty path the standard place is used; tests pass a file of their own.
+    explicit SettingsStore(const QString& filePath = {});
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Empty when the value is missing or is not stored as text.
+    std::optional<QString> readText(const QString& name) const;
+    // Empty when the value is missing or is not stored as a 32-bit number.
+    std::optional<qint32> readInteger(const QString& name) const;
+
+    void writeText(const QString& name, const QString& value);
+    void writeInteger(const QString& name, qint32 value);
+
+    // Writes pending changes; false when the store could not be written.
+    bool sync();
+    QString location() const;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace platform

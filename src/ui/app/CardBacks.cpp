@@ -1,0 +1,30 @@
+#include "CardBacks.h"
+
+#include <QPainter>
+
+namespace ui {
+namespace {
+
+// A plain back for a build without the drawn ones.
+QPixmap plainBack(int w, int h) {
+    QPixmap pm(w, h);
+    pm.fill(QColor(40, 30, 10));
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(200, 160, 60), 2));
+    p.drawRect(3, 3, w - 7, h - 7);
+    p.drawEllipse(QPoint(w / 2, h / 2), w / 4, w / 4);
+    return pm;
+}
+
+} // namespace
+
+CardBacks CardBacks::load() {
+    CardBacks b;
+    b.large.load(QStringLiteral(":/backs/back_large.png"));
+    b.small.load(QStringLiteral(":/backs/back_small.png"));
+    if (b.large.isNull()) b.large = plainBack(115, 196);
+    if (b.small.isNull()) b.small = plainBack(58, 98);
+    return b;
+}
+
+} // namespace ui

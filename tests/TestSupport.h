@@ -1,0 +1,61 @@
+#pragma once
+
+// Small helpers for building program folders in temporary directories.
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    return f.write(bytes) == bytes.size();
+}
+
+inline bool writeLines(const QString& path, const QStringList& lines, const char* eol = "\n",
+                       bool bom = false) {
+    QByteArray out = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (const QString& l : lines)
+        out += l.toUtf8() + eol;
+    return writeFile(path, out);
+}
+
+// A small JPEG picture whose four quarters have different colours.
+inline QByteArray jpegBytes(int w = 40, int h = 60) {
+    QImage img(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixelColor(x, y,
+                              x < w / 2 ? (y < h / 2 ? Qt::red : Qt::green)
+                                        : (y < h / 2 ? Qt::blue : Qt::yellow));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG", 95);
+    return bytes;
+}
+
+// List.lng lines "T0" .. "T148" so a test can see which line a caption came from.
+inline QStringList numberedTexts(const QString& prefix = QStringLiteral("T"), int count = 149) {
+    QStringList l;
+    for (int i = 0; i < count; ++i)
+        l << prefix + QString::number(i);
+    return l;
+}
+
+// Cards.lng lines "L0" .. "L95".
+inline QStringList numberedTitles(const QString& prefix = QStringLiteral("L")) {
+    QStringList l;
+    for (int i = 0; i < 96; ++i)
+        l << prefix + QString::number(i);
+    return l;
+}
+
+} // namespace testsupport

@@ -1,0 +1,125 @@
+#include "TestSupport.h"
+#include "core/app/ProgramState.h"
+#include "core/deck/CardFiles.h"
+#include "core/deck/PictureCache.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace core;
+using testsupport::writeFile;
+
+class TestCards : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hitEdges() {
+        TCard c;
+        c.x = 100;
+        c.y = 50;
+        QVERIFY(c.hit(100, 50));
+        QVERIFY(c.hit(157, 147));
+        QVERIFY(!c.hit(158, 100));
+        QVERIFY(!c.hit(120, 148));
+        QVERIFY(!c.hit(99, 60));
+        c.x = c.y = TCard::OffTable;
+        QVERIFY(!c.isPainted());
+        QVERIFY(!c.hit(10, 10));
+    }
+
+    void cardsInPlayWithExtraCard() {
+        QTemporaryDir dir;
+        const QString tarot = dir.path();
+        QCOMPARE(extraCardCount(tarot, QStringLiteral("D")), 0);
+        writeFile(tarot + "/Pics/D/78.jpg", testsupport::jpegBytes());
+        QCOMPARE(extraCardCount(tarot, QStringLiteral("D")), 1);
+        QCOMPARE(cardsInPlay(false, 1), 79);
+        QCOMPARE(cardsInPlay(true, 1), 23);
+        QCOMPARE(cardsInPlay(false, 0), 78);
+        QCOMPARE(cardsInPlay(true, 0), 22);
+        // A deck name that is not a plain folder name reaches no file.
+        QCOMPARE(extraCardCount(tarot + "/Pics", QStringLiteral("../Pics/D")), 0);
+    }
+
+    // Which file the lookup takes, for every arrangement that matters.
+    void meaningLookup_data() {
+        QTest::addColumn<QStringList>("files"); // "path=content"
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("deck first")
+            << QStringList{"Pics/D/5.txt=deck", "Langs/German/Texts/5.txt=pack",
+                           "Langs/English/Texts/5.txt=en"}
+            << false << "deck\r\n";
+        QTest::newRow("empty deck text counts as missing")
+            << QStringList{"Pics/D/5.txt=", "Langs/German/Texts/5.txt=pack"} << false << "pack\r\n";
+        QTest::newRow("english when pack lacks it")
+            << QStringList{"Langs/English/Texts/5.txt=en"} << false << "en\r\n";
+        QTest::newRow("reversed never falls back to straight")
+            << QStringList{"Langs/German/Texts/5.txt=pack", "Pics/D/5.txt=deck"} << true << "";
+        QTest::newRow("reversed file")
+            << QStringList{"Langs/English/Texts/5r.txt=rev"} << true << "rev\r\n";
+        QTest::newRow("nothing anywhere") << QStringList{} << false << "";
+        QTest::newRow("empty pack text does not fall back to english")
+            << QStringList{"Langs/German/Texts/5.txt=", "Langs/English/Texts/5.txt=en"} << false
+            << "";
+    }
+    void meaningLookup() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, reversed);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString& f : files) {
+            const auto parts = f.split(u'=');
+            writeFile(dir.path() + u'/' + parts[0], parts[1].toUtf8());
+        }
+        ProgramState s;
+        s.TarotDir = dir.path();
+        s.DeskName = QStringLiteral("D");
+        s.langu = QStringLiteral("German");
+        QCOMPARE(LoadMeaningText(s, 5, reversed), expected);
+    }
+
+    void meaningFileLines() {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("m.txt");
+        writeFile(p, "\xEF\xBB\xBFone");
+        QCOMPARE(readMeaningFile(p), QStringLiteral("one\r\n"));
+        writeFile(p, "a\rb\nc\r\n\r\nd");
+        QCOMPARE(readMeaningFile(p), QStringLiteral("a\r\nb\r\nc\r\n\r\nd\r\n"));
+        QCOMPARE(readMeaningFile(dir.filePath("missing.txt")), QString());
+    }
+
+    // The turn is by half a turn, not a mirror: the top-left pixel ends bottom-right.
+    void reversedRendering() {
+        QImage img(3, 2, QImage::Format_RGB888);
+        img.fill(Qt::black);
+        img.setPixelColor(0, 0, Qt::red);
+        img.setPixelColor(2, 0, Qt::green);
+        const QImage r = reversedImage(img);
+        QCOMPARE(r.size(), img.size());
+        QCOMPARE(r.pixelColor(2, 1), QColor(Qt::red));
+        QCOMPARE(r.pixelColor(0, 1), QColor(Qt::green));
+        QCOMPARE(r.pixelColor(0, 0), QColor(Qt::black));
+    }
+
+    void cacheDecodesOnceAndSeesChanges() {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("1.jpg");
+        writeFile(p, testsupport::jpegBytes(80, 120));
+        PictureCache cache(4);
+        const QImage a = cache.picture(p, QSize(20, 30));
+        QCOMPARE(a.size(), QSize(20, 30));
+        const QImage b = cache.picture(p, QSize(20, 30));
+        QCOMPARE(a.cacheKey(), b.cacheKey());
+        const QImage r = cache.picture(p, QSize(20, 30), true);
+        QVERIFY(r.cacheKey() != a.cacheKey());
+        QCOMPARE(cache.count(), 2);
+        QVERIFY(cache.picture(dir.filePath("none.jpg"), QSize(20, 30)).isNull());
+        for (int i = 0; i < 6; ++i)
+            cache.picture(p, QSize(10 + i, 10));
+        QCOMPARE(cache.count(), 4);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCards)
+#include "tst_cards.moc"

@@ -1,0 +1,168 @@
+#include "TestSupport.h"
+#include "core/app/ProgramState.h"
+#include "core/app/Settings.h"
+#include "platform/SettingsStore.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace core;
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString file() const { return dir.filePath(QStringLiteral("Tarot.reg")); }
+
+    // Start-up defaults for a 1280-wide screen, as the table window sets them before reading.
+    static ProgramState defaults() {
+        ProgramState s;
+        s.bigformwidth = s.bigformheight = 740;
+        s.bigcardwidth = 400;
+        s.bigcardheight = 600;
+        s.memowidth = 229;
+        s.memoheight = 248;
+        return s;
+    }
+
+    ProgramState readFrom(const QByteArray& content) {
+        QFile::remove(file());
+        testsupport::writeFile(file(), content);
+        platform::SettingsStore store(file());
+        ProgramState s = defaults();
+        readSettings(s, store, QLocale::German);
+        return s;
+    }
+
+private slots:
+    void firstStartDefaults() {
+        const ProgramState s = readFrom(QByteArray());
+        QCOMPARE(s.DeskName, QStringLiteral("Velloran"));
+        QCOMPARE(s.langu, QStringLiteral("German"));
+        QVERIFY(!s.ThalmerStyle && !s.keepactual && !s.deck3piles && !s.keepstraight);
+        QVERIFY(!s.MajorOnly && !s.Strength11 && !s.drawauto && !s.printschema);
+        QVERIFY(!s.printbigcards && !s.UseReversed);
+        QVERIFY(s.cuttingdeck && s.usetips && s.printview && s.printexpl);
+        QCOMPARE(s.printtype, 0);
+        QCOMPARE(s.backcolor, DefaultTableColor);
+        QCOMPARE(s.bigcardwidth, 400);
+        QCOMPARE(s.CurQuer, -1);
+    }
+
+    void textRules_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("MajorOnly mixed case") << "MajorOnly"
+                                              << "yEs" << true;
+        QTest::newRow("MajorOnly with blank") << "MajorOnly"
+                                              << " YES" << false;
+        QTest::newRow("Strength11 exact") << "Strength11"
+                                          << "11" << true;
+        QTest::newRow("Strength11 eight") << "Strength11"
+                                          << "8" << false;
+        QTest::newRow("Strength11 roman") << "Strength11"
+                                          << "XI" << false;
+        QTest::newRow("Strength11 blank") << "Strength11"
+                                          << " 11" << false;
+        QTest::newRow("cutdeck no") << "cutdeck"
+                                    << "no" << false;
+        QTest::newRow("cutdeck other") << "cutdeck"
+                                       << "maybe" << true;
+        QTest::newRow("UseTips NO") << "UseTips"
+                                    << "NO" << false;
+        QTest::newRow("printtype oo") << "printtype"
+                                      << "oo" << true;
+        QTest::newRow("printtype HTML") << "printtype"
+                                        << "HTML" << false;
+        QTest::newRow("printtype empty") << "printtype"
+                                         << "" << false;
+    }
+    void textRules() {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QFETCH(bool, expected);
+        const ProgramState s =
+            readFrom(QStringLiteral("\"%1\"=\"%2\"\n").arg(name, stored).toUtf8());
+        bool actual = false;
+        if (name == QLatin1String("MajorOnly")) actual = s.MajorOnly;
+        if (name == QLatin1String("Strength11")) actual = s.Strength11;
+        if (name == QLatin1String("cutdeck")) actual = s.cuttingdeck;
+        if (name == QLatin1String("UseTips")) actual = s.usetips;
+        if (name == QLatin1String("printtype")) actual = s.printtype == 1;
+        QCOMPARE(actual, expected);
+    }
+
+    void deckNameFallsBackToOldName() {
+        QCOMPARE(readFrom("\"DeskName\"=\"Old\"\n").DeskName, QStringLiteral("Old"));
+        QCOMPARE(readFrom("\"DeckName\"=\"New\"\n\"DeskName\"=\"Old\"\n").DeskName,
+                 QStringLiteral("New"));
+    }
+
+    // A missing, textual or oversized number ends its group; the other groups still read.
+    void integerGroups() {
+        const ProgramState s = readFrom("\"cdwidth\"=dword:00000123\n"
+                                        "\"fmwidth\"=dword:00000300\n"
+                                        "\"fmheight\"=dword:00000300\n"
+                                        "\"memowidth\"=\"250\"\n"
+                                        "\"memoheight\"=dword:00000100\n"
+                                        "\"backcolor\"=dword:1234567890\n"
+                                        "\"curquer\"=dword:ffffffff\n");
+        QCOMPARE(s.bigcardwidth, 0x123);
+        QCOMPARE(s.bigcardheight, 600); // missing: the group stops here
+        QCOMPARE(s.bigformwidth, 740);
+        QCOMPARE(s.memowidth, 229); // stored as text: not a number
+        QCOMPARE(s.memoheight, 248);
+        QCOMPARE(s.backcolor, DefaultTableColor); // too many digits for 32 bits
+        QCOMPARE(s.CurQuer, -1);
+    }
+
+    void garbageFileKeepsGoodValues() {
+        const ProgramState s =
+            readFrom(QByteArrayLiteral("\x00\xff garbage\n\"language\"=\"Spanish\"\n"
+                                       "\"cdwidth\"=dword:zz\n\"broken=\"x\n"));
+        QCOMPARE(s.langu, QStringLiteral("Spanish"));
+        QCOMPARE(s.bigcardwidth, 400);
+    }
+
+    // Every value is written in its stored form, and reading it back gives the same state.
+    void writeAndReadBack() {
+        QFile::remove(file());
+        ProgramState s = defaults();
+        s.DeskName = QStringLiteral("Deck \"One\"");
+        s.langu = QStringLiteral("Russian");
+        s.MajorOnly = s.drawauto = s.Strength11 = s.deck3piles = true;
+        s.cuttingdeck = false;
+        s.printtype = 1;
+        s.backcolor = 0x00ff0000;
+        s.CurQuer = 12;
+        {
+            platform::SettingsStore store(file());
+            QVERIFY(writeSettings(s, store));
+        }
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const char* line :
+             {"\"MajorOnly\"=\"YES\"", "\"drawauto\"=\"YES\"", "\"Strength11\"=\"11\"",
+              "\"cutdeck\"=\"no\"", "\"cut3piles\"=\"yes\"", "\"printtype\"=\"OO\"",
+              "\"UseReverse\"=\"no\"", "\"backcolor\"=dword:00ff0000", "\"curquer\"=dword:0000000c",
+              "\"DeckName\"=\"Deck \\\"One\\\"\""})
+            QVERIFY2(text.contains(QLatin1String(line)), line);
+        QCOMPARE(text.count(QLatin1Char('=')), 25);
+
+        platform::SettingsStore store(file());
+        ProgramState back = defaults();
+        readSettings(back, store, QLocale::English);
+        QCOMPARE(back.DeskName, s.DeskName);
+        QCOMPARE(back.langu, s.langu);
+        QVERIFY(back.MajorOnly && back.drawauto && back.Strength11 && back.deck3piles);
+        QVERIFY(!back.cuttingdeck);
+        QCOMPARE(back.printtype, 1);
+        QCOMPARE(back.backcolor, 0x00ff0000);
+        QCOMPARE(back.CurQuer, 12);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

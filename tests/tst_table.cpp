@@ -1,0 +1,94 @@
+#include "TestSupport.h"
+#include "core/app/Folders.h"
+#include "core/app/ProgramState.h"
+#include "core/app/Table.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace core;
+
+class TestTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enlargedDefaultsByScreenWidth() {
+        const auto narrow = enlargedDefaults(1023);
+        QCOMPARE(narrow.bigformwidth, 640);
+        QCOMPARE(narrow.bigformheight, 540);
+        QCOMPARE(narrow.bigcardwidth, 270);
+        QCOMPARE(narrow.bigcardheight, 400);
+        const auto wide = enlargedDefaults(1024);
+        QCOMPARE(wide.bigformwidth, 740);
+        QCOMPARE(wide.bigcardheight, 600);
+    }
+
+    void additionalCardByWindowWidth() {
+        QCOMPARE(tableGeometry(1200, 900, 1200, 880).additImg, QRect(30, 880 - 148 - 20, 87, 148));
+        QCOMPARE(tableGeometry(1201, 900, 1201, 880).additImg, QRect(17, 880 - 192 - 20, 113, 192));
+    }
+
+    void regionsAndButtons() {
+        const auto g = tableGeometry(1024, 768, 1024, 745);
+        QCOMPARE(g.scrollBox, QRect(150, 200, 874, 545));
+        QCOMPARE(g.panel1, QRect(0, 198, 1024, 2));
+        QCOMPARE(g.panel2, QRect(148, 200, 2, 545));
+        QCOMPARE(g.label2, QRect(10, 270, 118, 475));
+        QCOMPARE(g.label4, QRect(784, 10, 220, 24));
+        QCOMPARE(g.speedButton1, QPoint(421, 648));
+        QCOMPARE(g.speedButton2, QPoint(522, 648));
+        QCOMPARE(g.speedButton3, QPoint(471, 648));
+    }
+
+    void pileOnA1024Window() {
+        QCOMPARE(pileCardPos(1024, 768, 0), QPoint(435, 220));
+        QCOMPARE(pileCardPos(1024, 768, PileCount - 1), QPoint(503, 288));
+    }
+
+    void contrastRule_data() {
+        QTest::addColumn<int>("blue");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<bool>("bluish");
+        QTest::newRow("blue equals green") << 200 << 200 << 0 << false;
+        QTest::newRow("faint blue") << 1 << 0 << 0 << true;
+        QTest::newRow("default green") << 17 << 85 << 17 << false;
+        QTest::newRow("blue equals red") << 90 << 10 << 90 << false;
+    }
+    void contrastRule() {
+        QFETCH(int, blue);
+        QFETCH(int, green);
+        QFETCH(int, red);
+        QFETCH(bool, bluish);
+        const qint32 color = red + green * 256 + blue * 65536;
+        QCOMPARE(isBluish(color), bluish);
+        QCOMPARE(indicatorColor(color, IndicatorNavy), bluish ? IndicatorGrey : IndicatorNavy);
+    }
+
+    void colourConversionRoundTrip() {
+        QCOMPARE(rgbFromColorRef(DefaultTableColor), qRgb(17, 85, 17));
+        QCOMPARE(colorRefFromRgb(qRgb(1, 2, 3)), 0x030201);
+    }
+
+    void tempIsEmptiedButSubfoldersStay() {
+        QTemporaryDir dir;
+        createWorkFolders(dir.path());
+        QVERIFY(QFileInfo(dir.filePath("Saved")).isDir());
+        QCOMPARE(dialogStartFolder(dir.path()), dir.path() + "/Saved/");
+        testsupport::writeFile(dir.filePath("Temp/report1.html"), "x");
+        testsupport::writeFile(dir.filePath("Temp/.hidden"), "x");
+        testsupport::writeFile(dir.filePath("Temp/sub/keep.bmp"), "x");
+        emptyTempFolder(dir.path());
+        QVERIFY(!QFile::exists(dir.filePath("Temp/report1.html")));
+        QVERIFY(!QFile::exists(dir.filePath("Temp/.hidden")));
+        QVERIFY(QFile::exists(dir.filePath("Temp/sub/keep.bmp")));
+    }
+
+    void dialogFolderWithoutSaved() {
+        QTemporaryDir dir;
+        QCOMPARE(dialogStartFolder(dir.path()), dir.path());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTable)
+#include "tst_table.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct chmFile;
+
+// Read-only access to a compiled HTML Help file (.chm) through chmlib.
+//
+// Before chmlib sees a file, open() checks the archive's headers, its directory and its
+// compression tables against each other and against the file's size, so a truncated or
+// damaged file is refused instead of being handed to a library that trusts those numbers.
+// Object paths are archive paths such as "/index.html"; a missing leading slash is added,
+// backslashes count as slashes, and a "#fragment" or "?query" is ignored.
+class ChmArchive {
+public:
+    struct TocEntry {
+        QString title;
+        QString path; // archive path with its "#fragment" kept; empty for a plain heading
+        int depth = 0;
+    };
+
+    ChmArchive();
+    explicit ChmArchive(const QString& fileName);
+    ~ChmArchive();
+    ChmArchive(ChmArchive&& other) noexcept;
+    ChmArchive& operator=(ChmArchive&& other) noexcept;
+    ChmArchive(const ChmArchive&) = delete;
+    ChmArchive& operator=(const ChmArchive&) = delete;
+
+    // Opens the file, closing any archive opened before; false when it cannot be read or
+    // is not a sound CHM archive.
+    bool open(const QString& fileName);
+    void close();
+    bool isOpen() const { return m_handle != nullptr; }
+
+    // The object's bytes; empty when the archive is closed, the object is missing, or it
+    // cannot be read in full.
+    QByteArray object(const QString& path) const;
+    bool contains(const QString& path) const;
+
+    // The title given by the project, or empty.
+    QString title() const;
+    // The page shown first: the project's default topic when the archive holds it, else the
+    // first page of the table of contents, else the first page in the archive; empty when
+    // there is none.
+    QString defaultTopic() const;
+    // The table of contents in reading order, parsed from the archive's .hhc file.
+    QList<TocEntry> tableOfContents() const;
+
+    // "/a/b.html" for "a\b.html#x", the form in which object() looks paths up.
+    static QString normalizedPath(const QString& path);
+
+private:
+    struct Closer {
+        void operator()(chmFile* handle) const;
+    };
+
+    QByteArray readObject(const QByteArray& name) const;
+    QByteArray systemRecord(int code) const;
+    quint32 locale() const;
+    QString systemString(int code) const;
+    QString firstObjectWithSuffix(const QStringList& suffixes) const;
+
+    std::unique_ptr<chmFile, Closer> m_handle;
+    QByteArray m_system; // the #SYSTEM object, read once at open
+    QStringList m_paths; // every object, in directory order
+};

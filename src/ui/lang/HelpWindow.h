@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class ChmArchive;
+class QTextBrowser;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QUrl;
+
+// A help viewer for desktops that have no program for CHM files: the table of contents at
+// the left and the pages at the right, every page, style sheet and picture read from the
+// archive. Links inside the archive are followed here; other links go to the desktop.
+// The window is not modal; callers usually create it with `new`, set Qt::WA_DeleteOnClose
+// and show() it. When the archive cannot be opened, the window says so instead.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(const QString& chmPath, QWidget* parent = nullptr);
+    ~HelpWindow() override;
+
+    bool hasArchive() const;
+    // Shows a page of the archive, such as "/options.html#enlarged".
+    void showTopic(const QString& path);
+
+private:
+    void fillContents();
+    void openLink(const QUrl& url);
+    void openContentsItem(QTreeWidgetItem* item);
+    void selectContentsItem(const QUrl& url);
+
+    std::unique_ptr<ChmArchive> m_archive;
+    QTreeWidget* m_contents = nullptr;
+    QTextBrowser* m_browser = nullptr;
+};

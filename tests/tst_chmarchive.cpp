@@ -1,0 +1,224 @@
+#include "platform/ChmArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Compiles a small help project with chmcmd and reads it back: plain and compressed
+// objects (one spanning many compression frames), the project's title and default topic,
+// the nested table of contents, and damaged copies of the archive.
+class TestChmArchive : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsObjects_data();
+    void readsObjects();
+    void readsProjectInformation();
+    void readsTableOfContents();
+    void refusesDamagedFiles_data();
+    void refusesDamagedFiles();
+
+private:
+    QString sourcePath(const QString& name) const { return m_dir.filePath(name); }
+    void writeSource(const QString& name, const QByteArray& data);
+
+    QTemporaryDir m_dir;
+    QString m_chm;
+    QByteArray m_archiveBytes;
+};
+
+void TestChmArchive::writeSource(const QString& name, const QByteArray& data) {
+    const QString path = sourcePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+void TestChmArchive::initTestCase() {
+    const QString chmcmd = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
+    if (chmcmd.isEmpty())
+        QSKIP("chmcmd (Free Pascal's CHM compiler, package fp-utils) is not installed");
+    QVERIFY(m_dir.isValid());
+
+    writeSource(QStringLiteral("fixture.hhp"), "[OPTIONS]\n"
+                                               "Compiled file=fixture.chm\n"
+                                               "Contents file=fixture.hhc\n"
+                                               "Default topic=pages/start.html\n"
+                                               "Language=0x407 German (Germany)\n"
+                                               "Title=Hilfe für Tests\n"
+                                               "\n"
+                                               "[FILES]\n"
+                                               "pages/start.html\n"
+                                               "pages/second.html\n"
+                                               "style.css\n"
+                                               "big.txt\n"
+                                               "noise.bin\n");
+    writeSource(QStringLiteral("fixture.hhc"),
+                "<HTML><HEAD><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                "charset=UTF-8\"></HEAD><BODY>\n"
+                "<OBJECT type=\"text/site properties\"><param name=\"Name\" value=\"Not an "
+                "entry\"></OBJECT>\n"
+                "<UL>\n"
+                "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Überblick\">"
+                "<param name=\"Local\" value=\"pages/start.html\"></OBJECT>\n"
+                "<UL>\n"
+                "<!-- <LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Hidden\">"
+                "</OBJECT> -->\n"
+                "<LI><OBJECT type=\"text/sitemap\"><param name='Name' value='Tips &amp; "
+                "tricks'><param name=Local value=pages\\second.html#tips></OBJECT>\n"
+                "</UL>\n"
+                "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Heading "
+                "only\"></OBJECT>\n"
+                "<UL><UL>\n"
+                "<LI><object type=\"text/sitemap\"><PARAM NAME=\"Name\" VALUE=\"Web\">"
+                "<PARAM NAME=\"Local\" VALUE=\"https://example.org/\"></object>\n"
+                "</UL></UL>\n"
+                "</UL></BODY></HTML>\n");
+    writeSource(QStringLiteral("pages/start.html"),
+                "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" "
+                "href=\"../style.css\"></head><body><p>Start ✓</p></body></html>\n");
+    writeSource(QStringLiteral("pages/second.html"),
+                "<html><body><a name=\"tips\"></a><p>Second</p></body></html>\n");
+    writeSource(QStringLiteral("style.css"), "body { color: #115511; }\n");
+
+    QRandomGenerator random(20251213);
+    QByteArray big;
+    const QList<QByteArray> words{"wands", "cups", "swords", "pentacles", "star", "moon", "sun"};
+    while (big.size() < 400 * 1024)
+        big += words[random.bounded(int(words.size()))] + QByteArray::number(random.bounded(1000)) +
+               ' ';
+    writeSource(QStringLiteral("big.txt"), big);
+    QByteArray noise(40 * 1024, Qt::Uninitialized);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    writeSource(QStringLiteral("noise.bin"), noise);
+
+    QProcess compiler;
+    compiler.setWorkingDirectory(m_dir.path());
+    compiler.start(chmcmd, {QStringLiteral("--no-html-scan"), QStringLiteral("fixture.hhp")});
+    QVERIFY(compiler.waitForFinished(60000));
+    QVERIFY2(compiler.exitStatus() == QProcess::NormalExit && compiler.exitCode() == 0,
+             compiler.readAllStandardError().constData());
+    m_chm = sourcePath(QStringLiteral("fixture.chm"));
+    QFile archive(m_chm);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    m_archiveBytes = archive.readAll();
+    QVERIFY(m_archiveBytes.size() > 100 * 1024); // large enough to hold several frames
+}
+
+void TestChmArchive::readsObjects_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("source"); // empty: the object is missing
+
+    QTest::newRow("page") << "/pages/start.html"
+                          << "pages/start.html";
+    QTest::newRow("no leading slash") << "pages/second.html"
+                                      << "pages/second.html";
+    QTest::newRow("backslashes and fragment") << "\\pages\\second.html#tips"
+                                              << "pages/second.html";
+    QTest::newRow("letter case is ignored") << "/PAGES/START.HTML"
+                                            << "pages/start.html";
+    QTest::newRow("style sheet") << "/pages/../style.css"
+                                 << "style.css";
+    QTest::newRow("many compressed frames") << "/big.txt"
+                                            << "big.txt";
+    QTest::newRow("incompressible") << "/noise.bin"
+                                    << "noise.bin";
+    QTest::newRow("missing") << "/pages/missing.html" << QString();
+    QTest::newRow("empty path") << QString() << QString();
+}
+
+void TestChmArchive::readsObjects() {
+    QFETCH(QString, path);
+    QFETCH(QString, source);
+
+    const ChmArchive archive(m_chm);
+    QVERIFY(archive.isOpen());
+    QCOMPARE(archive.contains(path), !source.isEmpty());
+    QByteArray expected;
+    if (!source.isEmpty()) {
+        QFile file(sourcePath(source));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        expected = file.readAll();
+    }
+    QCOMPARE(archive.object(path), expected);
+}
+
+void TestChmArchive::readsProjectInformation() {
+    ChmArchive archive;
+    QVERIFY(!archive.isOpen());
+    QVERIFY(archive.object(QStringLiteral("/pages/start.html")).isEmpty());
+    QVERIFY(!archive.open(sourcePath(QStringLiteral("no such file.chm"))));
+    QVERIFY(!archive.open(m_dir.path()));
+    QVERIFY(archive.open(m_chm));
+    QCOMPARE(archive.title(), QStringLiteral("Hilfe für Tests"));
+    QCOMPARE(archive.defaultTopic(), QStringLiteral("/pages/start.html"));
+
+    ChmArchive moved = std::move(archive);
+    QVERIFY(moved.isOpen());
+    QVERIFY(!moved.object(QStringLiteral("/style.css")).isEmpty());
+    moved.close();
+    QVERIFY(!moved.isOpen());
+    QVERIFY(moved.defaultTopic().isEmpty());
+}
+
+void TestChmArchive::readsTableOfContents() {
+    const ChmArchive archive(m_chm);
+    const QList<ChmArchive::TocEntry> toc = archive.tableOfContents();
+    QCOMPARE(toc.size(), 4);
+    const QList<std::tuple<QString, QString, int>> expected{
+        {QStringLiteral("Überblick"), QStringLiteral("/pages/start.html"), 0},
+        {QStringLiteral("Tips & tricks"), QStringLiteral("/pages/second.html#tips"), 1},
+        {QStringLiteral("Heading only"), QString(), 0},
+        {QStringLiteral("Web"), QStringLiteral("https://example.org/"), 2},
+    };
+    for (qsizetype i = 0; i < toc.size(); ++i) {
+        QCOMPARE(toc[i].title, std::get<0>(expected[i]));
+        QCOMPARE(toc[i].path, std::get<1>(expected[i]));
+        QCOMPARE(toc[i].depth, std::get<2>(expected[i]));
+    }
+}
+
+void TestChmArchive::refusesDamagedFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+
+    QRandomGenerator random(7);
+    QByteArray garbage(64 * 1024, Qt::Uninitialized);
+    for (char& byte : garbage)
+        byte = char(random.bounded(256));
+    QByteArray garbageWithSignature = garbage;
+    garbageWithSignature.replace(0, 12, m_archiveBytes.left(12));
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << garbage;
+    QTest::newRow("garbage behind a valid signature") << garbageWithSignature;
+    QTest::newRow("header only") << m_archiveBytes.left(0x60);
+    QTest::newRow("cut in the directory") << m_archiveBytes.left(0x400);
+    QTest::newRow("cut in half") << m_archiveBytes.left(m_archiveBytes.size() / 2);
+    QTest::newRow("last byte missing") << m_archiveBytes.chopped(1);
+}
+
+void TestChmArchive::refusesDamagedFiles() {
+    QFETCH(QByteArray, bytes);
+
+    const QString path = sourcePath(QStringLiteral("damaged.chm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const ChmArchive archive(path);
+    QVERIFY(!archive.isOpen());
+    QVERIFY(archive.object(QStringLiteral("/big.txt")).isEmpty());
+    QVERIFY(archive.tableOfContents().isEmpty());
+    QVERIFY(archive.defaultTopic().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestChmArchive)
+#include "tst_chmarchive.moc"

@@ -19,6 +19,21 @@ constexpr qint32 IndicatorGrey = 7829367;
 // Label4's own colour: navy (0x800000 in 00BBGGRR form).
 constexpr qint32 IndicatorNavy = 0x800000;
 
+// What the table shows besides the cards: the buttons, the labels and the spread area.
+struct TableControls {
+    bool shuffleShown = false; // SpeedButton1
+    bool stopShown = false;    // SpeedButton2
+    bool stopEnabled = false;
+    bool cutShown = false;        // SpeedButton3
+    bool spreadAreaShown = false; // ScrollBox1 with its two divider lines
+    bool labelsShown = false;     // Label1 and Label2
+    QString label1;               // the spread's name
+    QString label2;               // the prompt
+    QString label4;               // the Major Arcana indicator
+    bool additShown = false;      // the additional card
+    bool busy = false;            // an animation that takes no input is running
+};
+
 // The whole state of the program, owned by the main window for the whole run. The names are those
 // the rest of the program and its files use.
 struct ProgramState {
@@ -78,6 +93,9 @@ struct ProgramState {
     QString langu;
     QStringList langlist;
     qint32 colorDialogColor = DefaultTableColor; // the colour the colour dialog starts from
+    TableControls controls;
+    // Counts readings started; a paced sequence of an earlier reading stops when it sees a new one.
+    quint64 readingGeneration = 0;
 
     // Interface text N of the current language pack; a line the pack lacks is an empty text.
     QString text(int n) const { return n >= 0 && n < langlist.size() ? langlist[n] : QString(); }

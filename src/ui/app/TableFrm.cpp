@@ -1,15 +1,21 @@
 #include "TableFrm.h"
 
 #include "core/app/Folders.h"
+#include "core/app/Pacer.h"
 #include "core/app/Settings.h"
 #include "core/app/Table.h"
 #include "core/deck/CardFiles.h"
 #include "core/lang/LangPack.h"
+#include "core/spreads/Catalogue.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpener.h"
 #include "ui/app/TableCanvas.h"
+#include "ui/app/TimerPacer.h"
+#include "ui/meanings/SeCard.h"
 #include "ui/output/CommForm.h"
+#include "ui/spreads/PositionImage.h"
+#include "ui/spreads/SelectSp.h"
 
 #if __has_include("ui/lang/HelpWindow.h") && defined(QUORVANE_HAVE_CHM)
 #include "ui/lang/HelpWindow.h"
@@ -22,12 +28,14 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -61,6 +69,8 @@ TForm1::TForm1(Options options)
     : options_(std::move(options)), opener_(options_.opener), clock_(options_.clock) {
     if (!opener_) opener_ = std::make_shared<platform::DesktopShellOpener>();
     if (!clock_) clock_ = std::make_shared<platform::SystemClock>();
+    if (options_.randomSeed) random_ = core::Random(*options_.randomSeed);
+    pacer_ = options_.pacer ? options_.pacer : std::make_shared<TimerPacer>(this);
     store_ = std::make_unique<platform::SettingsStore>(options_.settingsFile);
     FormCreate();
 }
@@ -142,6 +152,22 @@ void TForm1::buildMenu() {
     connect(Backgroundcolor1, &QAction::triggered, this, &TForm1::Backgroundcolor1Click);
     connect(Defaultbackground1, &QAction::triggered, this, &TForm1::Defaultbackground1Click);
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
+    auto command = [this](QAction* a, void (core::TableOperations::*op)()) {
+        connect(a, &QAction::triggered, this, [this, op] {
+            if (st.controls.busy) return;
+            (ops_.get()->*op)();
+            applyOptionMarks();
+        });
+    };
+    command(SelectlayoutF12, &core::TableOperations::Selectnewspread2Click);
+    command(SelectlayoutF11, &core::TableOperations::Selectnewspread2Click);
+    command(Input1, &core::TableOperations::Input1Click);
+    command(Usereversedpositions1, &core::TableOperations::Usereversedpositions1Click);
+    command(MajorArcanaonly1, &core::TableOperations::MajorArcanaonly1Click);
+    command(Drawcardsautomatically1, &core::TableOperations::Drawcardsautomatically1Click);
+    command(CutDeck1, &core::TableOperations::CutDeck1Click);
+    command(Cutdeckin3piles1, &core::TableOperations::Cutdeckin3piles1Click);
+    command(Showlayouttips1, &core::TableOperations::Showlayouttips1Click);
 }
 
 void TForm1::buildTable() {
@@ -202,6 +228,13 @@ void TForm1::buildTable() {
     ScrollBox1->hide();
     ScrollBox1->viewport()->installEventFilter(this);
     canvas_->installEventFilter(this);
+
+    connect(canvas_, &TableCanvas::mousePressed, this, [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::LeftButton) ops_->FormMouseDown(at.x(), at.y());
+    });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ops_->SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { ops_->SpeedButton2Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { ops_->SpeedButton3Click(); });
 }
 
 void TForm1::layOutTable() {
@@ -298,11 +331,12 @@ void TForm1::FormCreate() {
     helpFile_ = st.TarotDir + QStringLiteral("/Tarot.hlp");
     core::createWorkFolders(st.TarotDir);
 
-    // 21. The spread catalogue comes with the spreads.
+    // 21. The spread catalogue.
+    st.Spreads = core::buildCatalogue(st.TarotDir, st.langu);
 
     // 22 - 23. Language.
     LoadLangu();
-    Label4->setText(st.MajorOnly ? st.text(115) : QString());
+    st.controls.label4 = st.MajorOnly ? st.text(115) : QString();
 
     // 24. Bring the table to the front.
     raise();
@@ -311,14 +345,18 @@ void TForm1::FormCreate() {
     // 25 - 26. The spread area's marker and the additional card.
     specImg = new QWidget(spreadArea);
     specImg->setGeometry(0, 0, 10, 10);
-    AdditImg = new QLabel(canvas_);
+    AdditImg = new ClickableImage(canvas_);
     AdditImg->setScaledContents(true);
+    AdditImg->setCursor(Qt::PointingHandCursor);
     AdditImg->hide();
+    connect(AdditImg, &ClickableImage::clicked, this, &TForm1::AdditClick);
     layOutTable();
 
     // 27.
     st.doopening = false;
     backs_ = CardBacks::load();
+    ops_ = std::make_unique<core::TableOperations>(st, *this, *pacer_, random_);
+    controlsChanged();
     canvas_->invalidateTable();
 }
 
@@ -346,7 +384,6 @@ void TForm1::applyBackground() {
 void TForm1::FormPaint(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), canvas_->size()), qcolor(st.backcolor));
     if (st.SpreadReady) {
-        Label4->hide();
         for (int i = 0; i < st.nc && i < core::MaxCards; ++i)
             st.crd[i].Draw(p, backs_.small);
         return;
@@ -356,10 +393,15 @@ void TForm1::FormPaint(QPainter& p) {
         p.drawPixmap(QRect(at, QSize(core::PileCardWidth, core::PileCardHeight)), backs_.large,
                      QRect(0, 0, core::PileCardWidth, core::PileCardHeight));
     }
-    Label4->show();
 }
 
-void TForm1::repaintEmptyPositions() {}
+void TForm1::repaintEmptyPositions() {
+    for (int i = 0; i < core::MaxCards; ++i) {
+        if (!crdbmp[i]) continue;
+        if (st.SpreadReady && (i >= st.spp.CdCount || st.spp.CdChosen[i])) continue;
+        renderPosition(i);
+    }
+}
 
 void TForm1::Backgroundcolor1Click() {
     if (!ColorDialog1) {
@@ -488,6 +530,7 @@ void TForm1::Exit1Click() {
 
 bool TForm1::FormCloseQuery() {
     st.Shuffle = false;
+    ++st.readingGeneration; // paced sequences still waiting stop here
     return true;
 }
 
@@ -507,6 +550,205 @@ void TForm1::FormClose() {
     if (commfo) commfo->hide();
     core::writeSettings(st, *store_);
     core::emptyTempFolder(st.TarotDir);
+}
+
+} // namespace ui
+
+namespace ui {
+
+// --- What the table's operations ask of the screen ---------------------------------------------
+
+void TForm1::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvane"), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+std::optional<QString> TForm1::chooseSpread(const QString& caption, bool forEdit) {
+    TForm2 dialog(st, this);
+    dialog.foredit = forEdit;
+    dialog.setWindowTitle(caption);
+    dialog.Button1->setText(st.text(0));
+    dialog.Button2->setText(st.text(1));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.chosen;
+}
+
+std::optional<core::TableView::CardChoice> TForm1::chooseCard(const CardRequest& request) {
+    TForm11 dialog(st, request.inputList, pictures_, this);
+    dialog.setWindowTitle(request.caption);
+    dialog.RadioGroup1->setTitle(st.text(118));
+    dialog.straightButton->setText(st.text(76));
+    dialog.reversedButton->setText(st.text(77));
+    if (request.significator) {
+        dialog.RadioGroup1->hide();
+        if (request.preselect >= 0) dialog.ClickQuer(request.preselect);
+    } else {
+        dialog.Image1->setGeometry(224, 88, 113, 185);
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return CardChoice{dialog.inputnum, dialog.inputrev};
+}
+
+void TForm1::openMeaning(int, bool, const QString&) {}
+
+void TForm1::AdditClick() {
+    if (st.AdditCard >= 0) openMeaning(st.AdditCard, st.AdditReversed, st.text(74));
+}
+
+void TForm1::controlsChanged() {
+    const core::TableControls& c = st.controls;
+    SpeedButton1->setVisible(c.shuffleShown);
+    SpeedButton2->setVisible(c.stopShown);
+    SpeedButton2->setEnabled(c.stopEnabled);
+    SpeedButton3->setVisible(c.cutShown);
+    ScrollBox1->setVisible(c.spreadAreaShown);
+    Panel1->setVisible(c.spreadAreaShown);
+    Panel2->setVisible(c.spreadAreaShown);
+    Label1->setText(c.label1);
+    Label2->setText(c.label2);
+    Label1->setVisible(c.labelsShown);
+    Label2->setVisible(c.labelsShown);
+    Label4->setText(c.label4);
+    Label4->setVisible(!st.SpreadReady);
+    if (AdditImg) AdditImg->setVisible(c.additShown);
+    menuBar()->setEnabled(!c.busy);
+    if (st.toggled)
+        ScrollBox1->setGeometry(0, 0, canvas_->width(), canvas_->height());
+    else
+        ScrollBox1->setGeometry(st.oldrct);
+    if (st.toggled) ScrollBox1->raise();
+}
+
+QSize TForm1::positionSize() const {
+    return core::additionalCardSize(windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
+}
+
+void TForm1::positionsRebuilt() {
+    for (auto& image : crdbmp) {
+        delete image;
+        image = nullptr;
+    }
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    const QSize size = positionSize();
+    int farX = 0;
+    int farY = 0;
+    QRect covered(0, 0, 10, 10);
+    for (int i = 0; i < st.spp.CdCount && i < core::MaxCards; ++i) {
+        auto* image = new PositionImage(i, spreadArea);
+        crdbmp[i] = image;
+        image->setScaledContents(true);
+        image->setCursor(Qt::PointingHandCursor);
+        image->setGeometry(st.spp.CdPosX[i], st.spp.CdPosY[i], size.width(), size.height());
+        connect(image, &PositionImage::clicked, this, [this](int tag) {
+            if (!st.controls.busy) ops_->crdbmpclick(tag);
+        });
+        renderPosition(i);
+        image->show();
+        farX = std::max(farX, st.spp.CdPosX[i]);
+        farY = std::max(farY, st.spp.CdPosY[i]);
+        covered |= image->geometry();
+    }
+    tipsChanged();
+    // The marker lies beyond the farthest position; the area covers it and every position.
+    specImg->move(farX + st.ShowCardWidth, farY + st.ShowCardHeight);
+    covered |= specImg->geometry();
+    spreadArea->resize(std::max(covered.right() + 1, 1), std::max(covered.bottom() + 1, 1));
+}
+
+void TForm1::renderPosition(int i) {
+    PositionImage* image = crdbmp[i];
+    if (!image) return;
+    const QSize size = image->size();
+    const core::TSpreadParser& spp = st.spp;
+    if (i < spp.CdCount && spp.CdChosen[i]) {
+        if (spp.CdOpened[i]) {
+            const QImage face =
+                pictures_.picture(core::cardPicturePath(st.TarotDir, st.DeskName, spp.CdCard[i]),
+                                  size, spp.CdReversed[i]);
+            if (!face.isNull()) {
+                image->setPixmap(QPixmap::fromImage(face));
+                return;
+            }
+            // A picture that cannot be read leaves the card back.
+        }
+        image->setPixmap(
+            backs_.large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    QPixmap empty(size);
+    const QColor table = qcolor(st.backcolor);
+    empty.fill(table);
+    QPainter p(&empty);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    // The label in a colour that stands out from the table.
+    p.setPen(table.lightness() < 128 ? QColor(230, 230, 230) : QColor(Qt::black));
+    QFont f = QApplication::font();
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.drawText(QRect(5, 5, size.width() - 6, 20), Qt::AlignLeft | Qt::AlignTop,
+               spp.positionLabel(i));
+    p.end();
+    image->setPixmap(empty);
+}
+
+void TForm1::positionChanged(int position) {
+    renderPosition(position);
+}
+
+void TForm1::tipsChanged() {
+    Showlayouttips1->setChecked(st.usetips);
+    for (int i = 0; i < st.spp.CdCount && i < core::MaxCards; ++i)
+        if (crdbmp[i]) crdbmp[i]->setToolTip(st.usetips ? st.spp.positionTip(i) : QString());
+}
+
+void TForm1::additionalCardChanged() {
+    const QImage face =
+        pictures_.picture(core::cardPicturePath(st.TarotDir, st.DeskName, st.AdditCard),
+                          AdditImg->size(), st.AdditReversed);
+    if (face.isNull()) return;
+    AdditImg->setPixmap(QPixmap::fromImage(face));
+    st.controls.additShown = true;
+    AdditImg->show();
+    AdditImg->raise();
+}
+
+void TForm1::tableChanged() {
+    canvas_->invalidateTable();
+}
+
+void TForm1::hideComments() {
+    if (commfo) commfo->hide();
+}
+
+void TForm1::drawLargeBack(QPoint at) {
+    QPainter p(&canvas_->buffer());
+    p.drawPixmap(QRect(at, QSize(core::PileCardWidth, core::PileCardHeight)), backs_.large,
+                 QRect(0, 0, core::PileCardWidth, core::PileCardHeight));
+}
+
+QImage TForm1::grabTable(QRect rect) {
+    // Parts outside the table read as the table colour.
+    QImage out(rect.size(), QImage::Format_RGB32);
+    out.fill(qcolor(st.backcolor));
+    QPainter p(&out);
+    p.drawPixmap(QPoint(0, 0), canvas_->buffer(), rect);
+    return out;
+}
+
+void TForm1::drawOnTable(const QImage& picture, QPoint at, QRect source) {
+    QPainter p(&canvas_->buffer());
+    p.drawImage(at, picture, source);
+}
+
+void TForm1::fillTable(QRect rect) {
+    QPainter p(&canvas_->buffer());
+    p.fillRect(rect, qcolor(st.backcolor));
+}
+
+void TForm1::flushTable() {
+    canvas_->update();
 }
 
 } // namespace ui

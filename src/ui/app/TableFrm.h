@@ -1,13 +1,18 @@
 #pragma once
 
 #include "core/app/ProgramState.h"
+#include "core/app/TableOperations.h"
+#include "core/app/TableView.h"
 #include "core/deck/PictureCache.h"
+#include "core/deck/Random.h"
 #include "ui/app/CardBacks.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QColorDialog;
@@ -17,6 +22,10 @@ class QMenu;
 class QScrollArea;
 class QToolButton;
 
+namespace core {
+class Pacer;
+}
+
 namespace platform {
 class Clock;
 class SettingsStore;
@@ -25,12 +34,14 @@ class ShellOpener;
 
 namespace ui {
 
+class ClickableImage;
+class PositionImage;
 class TableCanvas;
 class TForm9;
 
 // The main window: the table on which the whole reading takes place. It owns the program state
 // and translates menu commands, clicks and paints into operations on it.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public core::TableView {
     Q_OBJECT
 public:
     struct Options {
@@ -39,12 +50,15 @@ public:
         QRect screen;         // the screen to cover; the primary screen's available area when empty
         std::shared_ptr<platform::ShellOpener> opener;
         std::shared_ptr<platform::Clock> clock;
+        std::shared_ptr<core::Pacer> pacer;      // timers when empty
+        std::optional<std::uint32_t> randomSeed; // the clock seeds the generator when empty
     };
 
     explicit TForm1(Options options = {});
     ~TForm1() override;
 
     core::ProgramState& state() { return st; }
+    core::TableOperations& operations() { return *ops_; }
     TableCanvas* canvas() const { return canvas_; }
     QString helpFile() const { return helpFile_; }
 
@@ -91,7 +105,8 @@ public:
     QScrollArea* ScrollBox1;
     QWidget* spreadArea; // the scrolled content of ScrollBox1
     QPointer<QWidget> specImg;
-    QPointer<QLabel> AdditImg;
+    QPointer<ClickableImage> AdditImg;
+    std::array<QPointer<PositionImage>, core::MaxCards> crdbmp;
     QColorDialog* ColorDialog1 = nullptr;
     TForm9* commfo = nullptr;
 
@@ -104,6 +119,28 @@ public slots:
     void Contents1Click();
     void Exit1Click();
     void LoadLangu();
+    void AdditClick();
+
+public:
+    // What the table's operations ask of the screen.
+    int windowWidth() const override { return outer_.width(); }
+    int windowHeight() const override { return outer_.height(); }
+    void showMessage(const QString& text) override;
+    std::optional<QString> chooseSpread(const QString& caption, bool forEdit) override;
+    std::optional<CardChoice> chooseCard(const CardRequest& request) override;
+    void openMeaning(int card, bool reversed, const QString& position) override;
+    void controlsChanged() override;
+    void positionsRebuilt() override;
+    void positionChanged(int position) override;
+    void tipsChanged() override;
+    void additionalCardChanged() override;
+    void tableChanged() override;
+    void hideComments() override;
+    void drawLargeBack(QPoint at) override;
+    QImage grabTable(QRect rect) override;
+    void drawOnTable(const QImage& picture, QPoint at, QRect source) override;
+    void fillTable(QRect rect) override;
+    void flushTable() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +157,8 @@ private:
     void applyBackground();
     void applyOptionMarks();
     void repaintEmptyPositions();
+    void renderPosition(int i);
+    QSize positionSize() const;
     void FormPaint(QPainter& painter);
     void WMMouseWheel(int delta);
     int outerWidth() const;
@@ -131,6 +170,9 @@ private:
     std::shared_ptr<platform::ShellOpener> opener_;
     std::shared_ptr<platform::Clock> clock_;
     core::PictureCache pictures_;
+    core::Random random_;
+    std::shared_ptr<core::Pacer> pacer_;
+    std::unique_ptr<core::TableOperations> ops_;
     CardBacks backs_;
     TableCanvas* canvas_ = nullptr;
     QString helpFile_;

@@ -1,0 +1,55 @@
+#pragma once
+
+// A table without a window: it records what the operations ask of the screen and answers the
+// dialogs from scripted choices.
+
+#include "core/app/TableView.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+
+struct FakeTableView : core::TableView {
+    int width = 1024;
+    int height = 768;
+    std::deque<std::pair<bool, QString>> spreadAnswers; // false: cancelled
+    std::deque<std::optional<CardChoice>> cardAnswers;
+    QStringList messages;
+    QList<CardRequest> cardRequests;
+    QList<int> meaningsOpened;
+    QList<QPoint> backsDrawn;
+    QList<QPoint> draws;
+    int positionsBuilt = 0;
+
+    int windowWidth() const override { return width; }
+    int windowHeight() const override { return height; }
+    void showMessage(const QString& text) override { messages << text; }
+    std::optional<QString> chooseSpread(const QString&, bool) override {
+        if (spreadAnswers.empty()) return std::nullopt;
+        const auto [ok, name] = spreadAnswers.front();
+        spreadAnswers.pop_front();
+        if (!ok) return std::nullopt;
+        return name;
+    }
+    std::optional<CardChoice> chooseCard(const CardRequest& request) override {
+        cardRequests << request;
+        if (cardAnswers.empty()) return std::nullopt;
+        auto a = cardAnswers.front();
+        cardAnswers.pop_front();
+        return a;
+    }
+    void openMeaning(int card, bool, const QString&) override { meaningsOpened << card; }
+    void controlsChanged() override {}
+    void positionsRebuilt() override { ++positionsBuilt; }
+    void positionChanged(int) override {}
+    void tipsChanged() override {}
+    void additionalCardChanged() override {}
+    void tableChanged() override {}
+    void hideComments() override {}
+    void drawLargeBack(QPoint at) override { backsDrawn << at; }
+    QImage grabTable(QRect rect) override { return QImage(rect.size(), QImage::Format_RGB32); }
+    void drawOnTable(const QImage&, QPoint at, QRect) override { draws << at; }
+    void fillTable(QRect) override {}
+    void flushTable() override {}
+};

@@ -1,0 +1,464 @@
+#include "FakeTableView.h"
+#include "TestSupport.h"
+#include "core/app/Pacer.h"
+#include "core/app/ProgramState.h"
+#include "core/app/TableOperations.h"
+#include "core/deck/Cutting.h"
+#include "core/deck/Dealing.h"
+#include "core/deck/Random.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <set>
+
+using namespace core;
+
+// Holds the paced steps until the test runs them.
+struct SteppingPacer : Pacer {
+    std::deque<std::function<void()>> queue;
+    void after(int, std::function<void()> step) override { queue.push_back(std::move(step)); }
+    int run(int limit = 1000000) {
+        int n = 0;
+        while (!queue.empty() && n < limit) {
+            auto step = std::move(queue.front());
+            queue.pop_front();
+            step();
+            ++n;
+        }
+        return n;
+    }
+};
+
+std::multiset<int> rowNumbers(const ProgramState& s) {
+    std::multiset<int> numbers;
+    for (int i = 0; i < s.nc; ++i)
+        numbers.insert(s.crd[i].number);
+    return numbers;
+}
+
+std::multiset<int> cardsInPlaySet(int nc) {
+    std::multiset<int> cards;
+    for (int v = 0; v < nc; ++v)
+        cards.insert(cardForDealValue(v, nc));
+    return cards;
+}
+
+class TestReading : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    ProgramState st;
+    FakeTableView view;
+    SteppingPacer pacer;
+    Random random{7};
+    std::unique_ptr<TableOperations> ops;
+
+    void freshTable() {
+        st = ProgramState();
+        st.TarotDir = dir.path();
+        st.langu = "English";
+        st.langlist = testsupport::numberedTexts();
+        st.cuttingdeck = true;
+        st.usetips = true;
+        st.nc = 78;
+        st.spp.ResetParser();
+        view = FakeTableView();
+        pacer.queue.clear();
+        ops = std::make_unique<TableOperations>(st, view, pacer, random);
+    }
+
+    // Chooses a spread; significators are answered from `cards`.
+    void chooseSpread(const QString& name, std::initializer_list<int> cards = {}) {
+        view.spreadAnswers.push_back({true, name});
+        for (int c : cards)
+            view.cardAnswers.push_back(TableView::CardChoice{c, false});
+        ops->Selectnewspread2Click();
+        pacer.run();
+    }
+
+    // Shuffles a few frames and stops; the deal follows when no cut is due.
+    void shuffleAndStop() {
+        ops->SpeedButton1Click();
+        pacer.run(5);
+        ops->SpeedButton2Click();
+        pacer.run();
+    }
+
+    int topSlotAt(QPoint p) {
+        for (int k = st.nc - 1; k >= 0; --k)
+            if (st.crd[k].hit(p.x(), p.y())) return k;
+        return -1;
+    }
+    QPoint centreOf(int slot) { return QPoint(st.crd[slot].x + 50, st.crd[slot].y + 50); }
+
+private slots:
+    void initTestCase() {
+        testsupport::writeFile(dir.filePath("Spreads/English/Three.spread"),
+                               "3\n0,0,past\n100,0,present\n200,0,future\n");
+        testsupport::writeFile(dir.filePath("Spreads/English/Querent.spread"),
+                               "3\nS,0,0,you\n100,0,first\n200,0,second\n");
+        testsupport::writeFile(dir.filePath("Spreads/English/Pair.spread"),
+                               "4\nS,0,0,one\nS,100,0,two\n0,200,a\n100,200,b\n");
+        QString big = "22\n";
+        for (int i = 0; i < 22; ++i)
+            big += QString("%1,0,p%2\n").arg(i * 10).arg(i);
+        testsupport::writeFile(dir.filePath("Spreads/English/Big.spread"), big.toUtf8());
+        big.replace(0, 2, "23");
+        big += "300,200,one too many\n";
+        testsupport::writeFile(dir.filePath("Spreads/English/Huge.spread"), big.toUtf8());
+    }
+    void init() { freshTable(); }
+
+    void rowArc_data() {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("e");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("1024/78 first") << 1024 << 78 << 0 << 0 << QPoint(20, 81);
+        QTest::newRow("1024/78 middle") << 1024 << 78 << 0 << 38 << QPoint(481, 9);
+        QTest::newRow("1024/78 last") << 1024 << 78 << 0 << 77 << QPoint(954, 85);
+        QTest::newRow("1280/79 first") << 1280 << 79 << 1 << 0 << QPoint(20, 85);
+        QTest::newRow("1280/79 middle") << 1280 << 79 << 1 << 39 << QPoint(613, 9);
+        QTest::newRow("1280/79 last") << 1280 << 79 << 1 << 78 << QPoint(1207, 85);
+        QTest::newRow("1024/22 first") << 1024 << 22 << 0 << 0 << QPoint(20, 72);
+        QTest::newRow("1024/22 middle") << 1024 << 22 << 0 << 10 << QPoint(450, 9);
+        QTest::newRow("1024/22 last") << 1024 << 22 << 0 << 21 << QPoint(923, 85);
+    }
+    void rowArc() {
+        QFETCH(int, w);
+        QFETCH(int, n);
+        QFETCH(int, e);
+        QFETCH(int, slot);
+        QFETCH(QPoint, at);
+        QCOMPARE(rowSlotPosition(slot, n, e, w), at);
+    }
+
+    void dealAndShuffleKeepEveryCardOnce() {
+        for (int n : {22, 23, 78, 79}) {
+            for (bool reversed : {false, true}) {
+                Row row{};
+                Random r(n * 2 + reversed);
+                dealRandomOrder(row, n, reversed, r);
+                ProgramState s;
+                s.nc = n;
+                s.crd = row;
+                QVERIFY(rowNumbers(s) == cardsInPlaySet(n));
+                for (int k = 0; k < 20; ++k)
+                    shuffleExchanges(s.crd, n, reversed, r);
+                QVERIFY(rowNumbers(s) == cardsInPlaySet(n));
+                int turned = 0;
+                for (int i = 0; i < n; ++i)
+                    turned += s.crd[i].reversed;
+                if (reversed)
+                    QVERIFY(turned > 0 && turned < n);
+                else
+                    QCOMPARE(turned, 0);
+            }
+        }
+    }
+
+    void seededDealIsRepeatable() {
+        Row a{}, b{};
+        Random r1(42), r2(42);
+        dealRandomOrder(a, 78, true, r1);
+        dealRandomOrder(b, 78, true, r2);
+        for (int i = 0; i < 78; ++i) {
+            QCOMPARE(a[i].number, b[i].number);
+            QCOMPARE(a[i].reversed, b[i].reversed);
+        }
+    }
+
+    void significatorsGoToTheEnds() {
+        Row row{};
+        for (int i = 0; i < 78; ++i)
+            row[i].number = i;
+        TSpreadParser spp;
+        spp.ResetParser();
+        spp.CdCount = 3;
+        spp.CdSign[0] = spp.CdSign[1] = true;
+        spp.CdCard[0] = 5;
+        spp.CdCard[1] = 9;
+        int count = 0;
+        const auto leaving = moveSignificatorsToEnds(row, 78, spp, count);
+        QCOMPARE(count, 2);
+        QCOMPARE(leaving[0], 0);
+        QCOMPARE(leaving[1], 77);
+        QCOMPARE(row[0].number, 5);
+        QCOMPARE(row[77].number, 9);
+        QCOMPARE(row[5].number, 0);
+        QCOMPARE(row[9].number, 77);
+        QCOMPARE(row[40].number, 40);
+    }
+
+    void cutOrders_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("ste");
+        QTest::addColumn<bool>("three");
+        QTest::addColumn<QList<int>>(
+            "firstOfEachPacket"); // new slot -> former slot at packet starts
+        QTest::newRow("78 into three at 31")
+            << 78 << 31 << true << QList<int>{0, 55, 22, 77, 23, 31, 46, 54, 47, 0, 77, 30};
+        QTest::newRow("22 into three at 10")
+            << 22 << 10 << true << QList<int>{0, 16, 5, 21, 6, 10, 11, 15, 12, 0, 21, 9};
+        QTest::newRow("single cut at 31")
+            << 78 << 31 << false << QList<int>{0, 31, 46, 77, 47, 0, 77, 30};
+        QTest::newRow("cut point clamped") << 22 << 40 << true << QList<int>{0, 21, 1, 0, 21, 20};
+    }
+    void cutOrders() {
+        QFETCH(int, n);
+        QFETCH(int, ste);
+        QFETCH(bool, three);
+        QFETCH(QList<int>, firstOfEachPacket);
+        Row row{};
+        for (int i = 0; i < n; ++i)
+            row[i].number = i;
+        if (three)
+            cutIntoThreePiles(row, n, ste);
+        else
+            cutOnce(row, n, ste);
+        for (int k = 0; k < firstOfEachPacket.size(); k += 2)
+            QCOMPARE(row[firstOfEachPacket[k]].number, firstOfEachPacket[k + 1]);
+        std::set<int> seen;
+        for (int i = 0; i < n; ++i)
+            seen.insert(row[i].number);
+        QCOMPARE(int(seen.size()), n);
+    }
+
+    void cutPointAtThePileEdges() {
+        QCOMPARE(cutPoint(1024 / 2 - 77, 1024, 78), 1);
+        QCOMPARE(cutPoint(1024 / 2 + 105, 1024, 78), 73);
+        QCOMPARE(cutPoint(1280 / 2, 1280, 78), 31);
+        QVERIFY(pileArea(1024, 768).contains(1024 / 2 + 105, 768 / 2 + 99));
+        QVERIFY(!pileArea(1024, 768).contains(1024 / 2 + 106, 300));
+    }
+
+    // The slide of a 1280-pixel window: 16 steps of 20 pixels, 40 ms each.
+    void cutSlideFrames() {
+        const auto ops = cutAnimation(1280, 1024, false, QRect(599, 904, 81, 25));
+        QList<int> xs;
+        int pauses = 0;
+        for (const CutOp& op : ops) {
+            if (op.kind == CutOp::Pause) {
+                if (op.ms != 40) break;
+                ++pauses;
+            }
+            if (op.kind == CutOp::Draw) xs << op.at.x();
+        }
+        QCOMPARE(pauses, 16);
+        QCOMPARE(xs.first(), 523);
+        QCOMPARE(xs.last(), 823);
+        QCOMPARE(ops.front().kind, CutOp::ClearButton);
+        QCOMPARE(ops.back().kind, CutOp::Pause);
+    }
+
+    // --- A whole reading through the operations ---
+
+    void readingWithSignificatorCutAndDraw() {
+        chooseSpread("Querent", {40});
+        QCOMPARE(view.cardRequests.size(), 1);
+        QVERIFY(view.cardRequests[0].significator);
+        QCOMPARE(view.cardRequests[0].caption, QStringLiteral("T80"));
+        QCOMPARE(st.CurQuer, 40);
+        QCOMPARE(st.signsneeded, 0);
+        QVERIFY(st.spp.CdChosen[0] && st.spp.CdOpened[0]);
+        QVERIFY(!st.AdditAllowed);
+        QCOMPARE(st.CurrentCard, 1);
+        QVERIFY(st.controls.shuffleShown && st.controls.stopShown);
+        QCOMPARE(st.controls.label2, QStringLiteral("T66\r\nfirst"));
+
+        shuffleAndStop();
+        QVERIFY(!view.backsDrawn.isEmpty());
+        QVERIFY(!st.SpreadReady);
+        QVERIFY(st.controls.cutShown);
+        ops->FormMouseDown(5, 5); // beside the pile: still waiting
+        pacer.run();
+        QVERIFY(!st.SpreadReady && st.controls.cutShown);
+        ops->FormMouseDown(1024 / 2, 768 / 2);
+        QVERIFY(st.controls.busy);
+        ops->FormMouseDown(30, 60); // nothing reacts during the cut
+        pacer.run();
+        QVERIFY(st.SpreadReady && !st.controls.busy);
+        QVERIFY(rowNumbers(st) == cardsInPlaySet(78));
+        QCOMPARE(st.crd[0].number, 40); // the significator left the row at its start
+        QCOMPARE(st.crd[0].x, TCard::OffTable);
+        QCOMPARE(st.controls.label1, QStringLiteral("Querent"));
+
+        // The topmost card under the pointer is drawn.
+        const QPoint p(st.crd[30].x + 5, st.crd[30].y + 50);
+        const int top = topSlotAt(p);
+        QVERIFY(top >= 30);
+        const int drawn = st.crd[top].number;
+        ops->FormMouseDown(p.x(), p.y());
+        QCOMPARE(st.spp.CdCard[1], drawn);
+        QCOMPARE(st.crd[top].x, TCard::OffTable);
+        QCOMPARE(st.controls.label2, QStringLiteral("T67\r\nsecond"));
+        ops->FormMouseDown(centreOf(60).x(), centreOf(60).y());
+        QCOMPARE(st.CurrentCard, 3);
+        QCOMPARE(st.controls.label2, QStringLiteral("T65"));
+
+        // Complete: the row gives an additional card only once a card was turned up.
+        ops->FormMouseDown(centreOf(10).x(), centreOf(10).y());
+        QCOMPARE(st.AdditCard, -1);
+        ops->crdbmpclick(1);
+        QVERIFY(st.spp.CdOpened[1] && st.AdditAllowed);
+        ops->crdbmpclick(1);
+        QCOMPARE(view.meaningsOpened, QList<int>{drawn});
+        const int extra = topSlotAt(centreOf(10));
+        ops->FormMouseDown(centreOf(10).x(), centreOf(10).y());
+        QCOMPARE(st.AdditCard, st.crd[extra].number);
+        QCOMPARE(st.CurrentCard, 3);
+    }
+
+    void cancelledSignificatorStopsTheReading() {
+        chooseSpread("Pair", {});
+        QCOMPARE(view.cardRequests.size(), 1);
+        QCOMPARE(view.cardRequests[0].caption, QStringLiteral("T80 1"));
+        QVERIFY(!st.spp.CdChosen[0]);
+        QCOMPARE(st.signsneeded, 2);
+        QVERIFY(!st.controls.shuffleShown && !st.controls.stopShown);
+        view.spreadAnswers.push_back({false, {}});
+        ops->FormMouseDown(500, 400); // a click on the table starts a new reading
+        QCOMPARE(view.cardRequests.size(), 1);
+        QVERIFY(view.spreadAnswers.empty());
+    }
+
+    void twoSignificatorsAndTheirPrompts() {
+        st.CurQuer = 12;
+        chooseSpread("Pair", {12, 50});
+        QCOMPARE(view.cardRequests[0].preselect, 12);
+        QCOMPARE(view.cardRequests[1].caption, QStringLiteral("T80 2"));
+        QCOMPARE(st.spp.CdCard[1], 50);
+        QCOMPARE(st.CurrentCard, 2);
+        QCOMPARE(st.controls.label2, QStringLiteral("T66\r\na"));
+        QCOMPARE(st.spp.positionLabel(0), QStringLiteral("S1. "));
+        QCOMPARE(st.spp.positionLabel(2), QStringLiteral("1. "));
+        QCOMPARE(st.spp.positionTip(1), QStringLiteral("two 2"));
+    }
+
+    void courtCardSignificatorWithMajorArcanaOnly() {
+        st.MajorOnly = true;
+        chooseSpread("Querent", {60});
+        QCOMPARE(st.nc, 22);
+        QCOMPARE(st.spp.CdCard[0], 60);
+        QCOMPARE(st.signsneeded, 0);
+        QCOMPARE(st.controls.label2, QStringLiteral("T66\r\nfirst"));
+        st.cuttingdeck = false;
+        shuffleAndStop();
+        QVERIFY(rowNumbers(st) == cardsInPlaySet(22)); // the court card is not in the row
+    }
+
+    void manualInput() {
+        view.spreadAnswers.push_back({true, QStringLiteral("Three")});
+        ops->Input1Click();
+        pacer.run();
+        QVERIFY(st.itisinput && st.SpreadReady);
+        QCOMPARE(st.controls.label2, QStringLiteral("T75"));
+        ops->crdbmpclick(2); // any empty position, whatever comes next
+        QCOMPARE(view.cardRequests.back().caption, QStringLiteral("T117 3: future"));
+        QVERIFY(view.cardRequests.back().inputList);
+        QCOMPARE(st.spp.CdChosen[2], false); // cancelled
+        view.cardAnswers = {TableView::CardChoice{7, true}};
+        ops->crdbmpclick(2);
+        QVERIFY(st.spp.CdChosen[2] && st.spp.CdOpened[2] && st.spp.CdReversed[2]);
+        QCOMPARE(st.controls.label2, QStringLiteral("T75"));
+        ops->FormMouseDown(centreOf(20).x(), centreOf(20).y()); // the row takes no clicks now
+        QVERIFY(!st.spp.CdChosen[0]);
+        view.cardAnswers = {TableView::CardChoice{7, false}, TableView::CardChoice{8, false}};
+        ops->crdbmpclick(0);
+        QCOMPARE(view.messages, QStringList{"T79"});
+        QCOMPARE(st.spp.CdCard[0], 8);
+        view.cardAnswers = {TableView::CardChoice{9, false}};
+        ops->crdbmpclick(1);
+        QCOMPARE(st.controls.label2, QStringLiteral("Spread completed"));
+        QVERIFY(!st.itisinput);
+        QCOMPARE(st.CurrentCard, 3);
+    }
+
+    void automaticDraw() {
+        st.drawauto = true;
+        st.cuttingdeck = false;
+        chooseSpread("Querent", {3});
+        QVERIFY(st.ClickComeon);
+        ops->SpeedButton1Click();
+        pacer.run(3);
+        ops->SpeedButton2Click();
+        QVERIFY(st.ClickComeon);
+        const int before = st.CurrentCard;
+        ops->FormMouseDown(centreOf(20).x(), centreOf(20).y()); // ignored during the draw
+        QCOMPARE(st.CurrentCard, before);
+        pacer.run();
+        QVERIFY(!st.ClickComeon);
+        QCOMPARE(st.spp.CdCard[0], 3);
+        std::set<int> cards;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(st.spp.CdOpened[i]);
+            cards.insert(st.spp.CdCard[i]);
+        }
+        QCOMPARE(int(cards.size()), 3);
+        QCOMPARE(st.controls.label2, QStringLiteral("T65"));
+        QVERIFY(st.AdditAllowed);
+    }
+
+    void automaticDrawWith23Cards() {
+        bool saw78 = false;
+        for (quint32 seed = 1; seed <= 12; ++seed) {
+            freshTable();
+            random = Random(seed);
+            st.drawauto = true;
+            st.cuttingdeck = false;
+            st.MajorOnly = true;
+            st.numberofextracards = 1;
+            chooseSpread("Big");
+            shuffleAndStop();
+            QCOMPARE(st.nc, 23);
+            std::set<int> cards;
+            for (int i = 0; i < 22; ++i) {
+                QVERIFY(st.spp.CdChosen[i]);
+                QVERIFY(st.spp.CdCard[i] != 22);
+                cards.insert(st.spp.CdCard[i]);
+            }
+            QCOMPARE(int(cards.size()), 22);
+            saw78 = saw78 || cards.count(78);
+        }
+        QVERIFY(saw78);
+    }
+
+    // A spread with more positions than cards in play stops drawing when the row runs out.
+    void automaticDrawRunsOutOfCards() {
+        st.drawauto = true;
+        st.cuttingdeck = false;
+        st.MajorOnly = true;
+        chooseSpread("Huge");
+        shuffleAndStop();
+        QCOMPARE(st.nc, 22);
+        QVERIFY(!st.ClickComeon);
+        QVERIFY(st.spp.CdChosen[21]);
+        QVERIFY(!st.spp.CdChosen[22]);
+    }
+
+    void optionMessagesWhileWaiting() {
+        ops->Drawcardsautomatically1Click();
+        QVERIFY(view.messages.isEmpty());
+        chooseSpread("Three");
+        ops->Drawcardsautomatically1Click();
+        QCOMPARE(view.messages, QStringList{"T44"});
+        QVERIFY(st.ClickComeon); // this reading keeps what was decided at its start
+        ops->MajorArcanaonly1Click();
+        QCOMPARE(st.controls.label4, QStringLiteral("T115"));
+        QCOMPARE(st.nc, 78);
+    }
+
+    void brokenSpreadFileIsReported() {
+        testsupport::writeFile(dir.filePath("Spreads/English/Broken.spread"), "2\n1,2,a\n");
+        chooseSpread("Broken");
+        QCOMPARE(view.messages, QStringList{"T109"});
+        QCOMPARE(st.spp.CdCount, 2);
+        QCOMPARE(view.positionsBuilt, 1);
+        QVERIFY(st.controls.shuffleShown);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReading)
+#include "tst_reading.moc"

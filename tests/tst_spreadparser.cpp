@@ -1,0 +1,188 @@
+#include "TestSupport.h"
+#include "core/app/ProgramState.h"
+#include "core/spreads/Catalogue.h"
+#include "core/spreads/TSpreadParser.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace core;
+
+class TestSpreadParser : public QObject {
+    Q_OBJECT
+
+    static TSpreadParser fresh() {
+        TSpreadParser p;
+        p.ResetParser();
+        return p;
+    }
+
+private slots:
+    // File lines, whether they read, and what the positions hold in file coordinates.
+    void reading_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("signs");
+        QTest::addColumn<QStringList>("explains");
+        QTest::addColumn<QList<int>>("xs");
+        QTest::newRow("no positions") << "0\n" << true << 0 << 0 << QStringList{} << QList<int>{};
+        QTest::newRow("lines after the last ignored")
+            << "1\n5,6,one\ngarbage here\n"
+            << true << 1 << 0 << QStringList{"one"} << QList<int>{5};
+        QTest::newRow("significator first")
+            << "2\r\nS,310,40,Querent\r\n120,260,First part, second part\r\n"
+            << true << 2 << 1 << QStringList{"Querent", "First part, second part"}
+            << QList<int>{310, 120};
+        QTest::newRow("lower-case s is no mark")
+            << "1\ns,1,2,x\n"
+            << false << 1 << 0 << QStringList{} << QList<int>{-200};
+        QTest::newRow("explanation missing")
+            << "1\n120,260\n"
+            << false << 1 << 0 << QStringList{} << QList<int>{-200};
+        QTest::newRow("empty explanation") << "1\n120,260,\n"
+                                           << true << 1 << 0 << QStringList{""} << QList<int>{120};
+        QTest::newRow("commas in explanation")
+            << "1\n10,20,a,b,c\n"
+            << true << 1 << 0 << QStringList{"a,b,c"} << QList<int>{10};
+        QTest::newRow("blanks around")
+            << "1\n   10,-20,  two blanks kept   \t\n"
+            << true << 1 << 0 << QStringList{"  two blanks kept"} << QList<int>{10};
+        QTest::newRow("byte order mark and CR")
+            << "\xEF\xBB\xBF"
+               "1\r7,8,x\r"
+            << true << 1 << 0 << QStringList{"x"} << QList<int>{7};
+        QTest::newRow("fewer lines than announced: earlier lines stay")
+            << "3\n1,2,a\nS,3,4,b\n"
+            << false << 3 << 1 << QStringList{"a", "b"} << QList<int>{1, 3, -200};
+        QTest::newRow("non-number coordinate")
+            << "2\n1,2,a\n1x,2,b\n"
+            << false << 2 << 0 << QStringList{"a"} << QList<int>{1, -200};
+        QTest::newRow("blank after a number")
+            << "1\n1 ,2,a\n"
+            << false << 1 << 0 << QStringList{} << QList<int>{-200};
+        QTest::newRow("huge coordinate") << "1\n99999999999,2,a\n"
+                                         << false << 1 << 0 << QStringList{} << QList<int>{-200};
+        QTest::newRow("count above 79 refused") << "80\n"
+                                                << false << 0 << 0 << QStringList{} << QList<int>{};
+        QTest::newRow("negative count refused") << "-1\n"
+                                                << false << 0 << 0 << QStringList{} << QList<int>{};
+        QTest::newRow("count not a number") << "two\n"
+                                            << false << 0 << 0 << QStringList{} << QList<int>{};
+        QTest::newRow("empty file") << "" << false << 0 << 0 << QStringList{} << QList<int>{};
+    }
+    void reading() {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(int, count);
+        QFETCH(int, signs);
+        QFETCH(QStringList, explains);
+        QFETCH(QList<int>, xs);
+        TSpreadParser p = fresh();
+        QStringList lines = text.split(QRegularExpression("\r\n|\r|\n"));
+        if (!text.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        if (text.isEmpty()) lines.clear();
+        if (!lines.isEmpty() && lines[0].startsWith(QChar(0xFEFF))) lines[0].remove(0, 1);
+        QCOMPARE(p.readLines(lines), ok);
+        QCOMPARE(p.CdCount, count);
+        QCOMPARE(p.CdCountSign, signs);
+        for (int i = 0; i < explains.size(); ++i)
+            QCOMPARE(p.CdExplain[i], explains[i]);
+        for (int i = 0; i < xs.size(); ++i)
+            QCOMPARE(p.CdPosX[i], xs[i]);
+    }
+
+    // Layout: scale, fit and shift, with halves to the even neighbour.
+    void layout_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<int>>("fileX");
+        QTest::addColumn<QList<int>>("fileY");
+        QTest::addColumn<QList<int>>("x");
+        QTest::addColumn<QList<int>>("y");
+        QTest::newRow("1200 wide") << 1200 << QList<int>{0, 400} << QList<int>{10, 30}
+                                   << QList<int>{272, 672} << QList<int>{10, 30};
+        QTest::newRow("1201 wide") << 1201 << QList<int>{0, 400} << QList<int>{10, 30}
+                                   << QList<int>{76, 676} << QList<int>{15, 45};
+        QTest::newRow("halves to even") << 1280 << QList<int>{3, 5} << QList<int>{3, 5}
+                                        << QList<int>{413, 417} << QList<int>{4, 8};
+        // Extent 1000 in a room of 767: everything shrinks by 0.767, Y and the card width too.
+        QTest::newRow("too wide is fitted") << 1024 << QList<int>{0, 1000} << QList<int>{0, 200}
+                                            << QList<int>{10, 777} << QList<int>{0, 153};
+        // No room at all: the spread keeps its size and starts at the left.
+        QTest::newRow("window without room") << 200 << QList<int>{50, 150} << QList<int>{0, 0}
+                                             << QList<int>{0, 100} << QList<int>{0, 0};
+        QTest::newRow("one column without room") << 100 << QList<int>{50, 50} << QList<int>{0, 200}
+                                                 << QList<int>{0, 0} << QList<int>{0, 200};
+    }
+    void layout() {
+        QFETCH(int, width);
+        QFETCH(QList<int>, fileX);
+        QFETCH(QList<int>, fileY);
+        QFETCH(QList<int>, x);
+        QFETCH(QList<int>, y);
+        TSpreadParser p = fresh();
+        p.CdCount = int(fileX.size());
+        for (int i = 0; i < p.CdCount; ++i) {
+            p.CdPosX[i] = fileX[i];
+            p.CdPosY[i] = fileY[i];
+        }
+        QVERIFY(p.layOut(width, 87));
+        for (int i = 0; i < p.CdCount; ++i) {
+            QCOMPARE(p.CdPosX[i], x[i]);
+            QCOMPARE(p.CdPosY[i], y[i]);
+        }
+    }
+
+    void writerDividesWideWindowsBy13() {
+        TSpreadParser p = fresh();
+        p.CdCount = 2;
+        p.CdSign[0] = true;
+        p.CdCountSign = 1;
+        p.CdPosX = {100, -7};
+        p.CdPosY = {20, 13};
+        p.CdExplain[0] = "You";
+        p.CdExplain[1] = "a, b";
+        QCOMPARE(p.fileLines(1200), (QStringList{"2", "S,100,20,You", "-7,13,a, b"}));
+        QCOMPARE(p.fileLines(1201), (QStringList{"2", "S,77,15,You", "-5,10,a, b"}));
+
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath("Spreads"));
+        ProgramState s;
+        s.TarotDir = dir.path();
+        QVERIFY(SaveLayout(s, p, "Mine", 1200));
+        QFile f(dir.filePath("Spreads/Mine.spread"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF"
+                                         "2\r\nS,100,20,You\r\n-7,13,a, b\r\n"));
+        // Reading it back in a 1200 window gives the same explanations and relative places.
+        s.spp.ResetParser();
+        QVERIFY(ParseSpread(s, "Mine", 1200));
+        QCOMPARE(s.spp.CdCountSign, 1);
+        QCOMPARE(s.spp.CdExplain[1], QStringLiteral("a, b"));
+        QCOMPARE(s.spp.CdPosX[0] - s.spp.CdPosX[1], 107);
+        QVERIFY(!SaveLayout(s, p, "../Escape", 1200));
+    }
+
+    void filesAndNames() {
+        QTemporaryDir dir;
+        testsupport::writeFile(dir.filePath("Spreads/Question.spread"), "1\n0,0,common\n");
+        testsupport::writeFile(dir.filePath("Spreads/English/Question.spread"),
+                               "1\n0,0,language\n");
+        testsupport::writeFile(dir.filePath("Spreads/English/Bad.spread"),
+                               "1\n0,0,\xC3\x28 broken\n");
+        ProgramState s;
+        s.TarotDir = dir.path();
+        s.langu = "English";
+        s.spp.ResetParser();
+        QVERIFY(ParseSpread(s, "Question", 1024));
+        QCOMPARE(s.spp.CdExplain[0], QStringLiteral("common"));
+        s.spp.ResetParser();
+        QVERIFY(!ParseSpread(s, "Bad", 1024)); // invalid UTF-8
+        QVERIFY(!ParseSpread(s, "Missing", 1024));
+        QVERIFY(!ParseSpread(s, "English/Question", 1024));
+        QVERIFY(!ParseSpread(s, "..", 1024));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpreadParser)
+#include "tst_spreadparser.moc"

@@ -1,0 +1,10 @@
+// The second built-in deck "Quillmere": 79 cards in ink on parchment with a vermilion accent.
+#pragma once
+
+#include <QImage>
+
+namespace deckgen {
+
+QImage renderQuillmereCard(int number);
+
+} // namespace deckgen

@@ -1,0 +1,132 @@
+// quorvane-deckgen: writes the card pictures of a built-in deck, or the card backs.
+//
+//   quorvane-deckgen --style velloran --out <dir>    0.jpg .. 77.jpg
+//   quorvane-deckgen --style quillmere --out <dir>   0.jpg .. 78.jpg
+//   quorvane-deckgen --backs <dir>                   back_large.png, back_small.png
+
+#include "CardBacks.h"
+#include "CardCatalog.h"
+#include "Fonts.h"
+#include "JpegWriter.h"
+#include "QuillmereDeck.h"
+#include "VelloranDeck.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <array>
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+struct DeckStyle {
+    const char* name;
+    int cards;
+    QImage (*render)(int);
+};
+
+const std::array<DeckStyle, 2> kStyles{{
+    {"velloran", deckgen::kStandardCards, deckgen::renderVelloranCard},
+    {"quillmere", deckgen::kExtendedCards, deckgen::renderQuillmereCard},
+}};
+
+QTextStream& err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+bool makeFolder(const QString& dir) {
+    if (QDir().mkpath(dir)) return true;
+    err() << "quorvane-deckgen: cannot create folder " << dir << Qt::endl;
+    return false;
+}
+
+int writeDeck(const DeckStyle& style, const QString& dir) {
+    if (!makeFolder(dir)) return 1;
+    for (int n = 0; n < style.cards; ++n) {
+        const QString path = QDir(dir).filePath(QString::number(n) + QStringLiteral(".jpg"));
+        QString message;
+        if (!deckgen::writeJpeg(style.render(n), path, kJpegQuality, &message)) {
+            err() << "quorvane-deckgen: " << message << Qt::endl;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int writeBacks(const QString& dir) {
+    if (!makeFolder(dir)) return 1;
+    struct Back {
+        const char* file;
+        int width;
+        int height;
+    };
+    const std::array<Back, 2> backs{{
+        {"back_large.png", deckgen::kLargeBackWidth, deckgen::kLargeBackHeight},
+        {"back_small.png", deckgen::kSmallBackWidth, deckgen::kSmallBackHeight},
+    }};
+    for (const Back& back : backs) {
+        const QString path = QDir(dir).filePath(QLatin1String(back.file));
+        const QImage image =
+            deckgen::renderCardBack(back.width, back.height).convertToFormat(QImage::Format_RGB888);
+        if (!image.save(path, "PNG")) {
+            err() << "quorvane-deckgen: cannot write " << path << Qt::endl;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // QGuiApplication takes "--style" for itself, so keep the arguments as given.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Runs at build time without a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("quorvane-deckgen"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the card pictures of a built-in deck, or the card backs."));
+    parser.addHelpOption();
+    const QCommandLineOption styleOption(QStringLiteral("style"),
+                                         QStringLiteral("Deck to draw: velloran or quillmere."),
+                                         QStringLiteral("name"));
+    const QCommandLineOption outOption(QStringLiteral("out"),
+                                       QStringLiteral("Folder for the card pictures."),
+                                       QStringLiteral("dir"));
+    const QCommandLineOption backsOption(
+        QStringLiteral("backs"), QStringLiteral("Folder for back_large.png and back_small.png."),
+        QStringLiteral("dir"));
+    parser.addOption(styleOption);
+    parser.addOption(outOption);
+    parser.addOption(backsOption);
+    parser.process(arguments);
+
+    const bool deck = parser.isSet(styleOption) || parser.isSet(outOption);
+    if (deck == parser.isSet(backsOption) || !parser.positionalArguments().isEmpty()) {
+        err() << "quorvane-deckgen: give either --style and --out, or --backs" << Qt::endl;
+        return 2;
+    }
+    deckgen::loadFonts();
+    if (!deck) return writeBacks(parser.value(backsOption));
+
+    if (!parser.isSet(styleOption) || !parser.isSet(outOption)) {
+        err() << "quorvane-deckgen: --style and --out go together" << Qt::endl;
+        return 2;
+    }
+    const QString name = parser.value(styleOption).toLower();
+    for (const DeckStyle& style : kStyles) {
+        if (name == QLatin1String(style.name)) return writeDeck(style, parser.value(outOption));
+    }
+    err() << "quorvane-deckgen: unknown style " << parser.value(styleOption) << Qt::endl;
+    return 2;
+}

@@ -260,7 +260,7 @@ bool checkCompression(QFile& file, quint64 dataOffset, const QList<Entry>& entri
 }
 
 // Everything chmlib will rely on, checked against the file itself.
-bool inspect(const QString& fileName, QList<Entry>& entries) {
+bool checkArchive(const QString& fileName, QList<Entry>& entries) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const auto size = quint64(file.size());
@@ -472,7 +472,7 @@ ChmArchive& ChmArchive::operator=(ChmArchive&& other) noexcept = default;
 bool ChmArchive::open(const QString& fileName) {
     close();
     QList<Entry> entries;
-    if (fileName.isEmpty() || !inspect(fileName, entries)) return false;
+    if (fileName.isEmpty() || !checkArchive(fileName, entries)) return false;
     m_handle.reset(chm_open(QFile::encodeName(fileName).constData()));
     if (!m_handle) return false;
     for (const Entry& entry : std::as_const(entries))

@@ -52,6 +52,28 @@ void drawAce(QPainter& p, const CardId& card, const SuitScheme& s) {
     drawSuitEmblem(p, card.suit, box, s.emblem, s.second);
 }
 
+// A faint lozenge of fine lines behind the pips, in the colour of the suit.
+void drawWatermark(QPainter& p, const SuitScheme& s) {
+    const QPointF c(200, (kTop + kBottom) / 2);
+    QColor line = s.panelLine;
+    line.setAlpha(60);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(line, 1.2));
+    for (int i = 0; i < 3; ++i) {
+        const qreal rx = 96 - i * 22, ry = 236 - i * 50;
+        QPainterPath lozenge;
+        lozenge.moveTo(c + QPointF(0, -ry));
+        lozenge.quadTo(c + QPointF(rx * 0.25, -ry * 0.25), c + QPointF(rx, 0));
+        lozenge.quadTo(c + QPointF(rx * 0.25, ry * 0.25), c + QPointF(0, ry));
+        lozenge.quadTo(c + QPointF(-rx * 0.25, ry * 0.25), c + QPointF(-rx, 0));
+        lozenge.quadTo(c + QPointF(-rx * 0.25, -ry * 0.25), c + QPointF(0, -ry));
+        p.drawPath(lozenge);
+    }
+    QColor fill = s.panelLine;
+    fill.setAlpha(45);
+    fillStroke(p, starShape(c, 8, 40, 12), fill, line, 1);
+}
+
 } // namespace
 
 void drawPipCard(QPainter& p, const CardId& card, const SuitScheme& s) {
@@ -59,6 +81,7 @@ void drawPipCard(QPainter& p, const CardId& card, const SuitScheme& s) {
         drawAce(p, card, s);
         return;
     }
+    drawWatermark(p, s);
     const qreal aspect = suitEmblemAspect(card.suit);
     const QSizeF box = pipBox(card.rank, aspect < 0.6);
     // Keep the emblem's own proportions inside the pip box.

@@ -15,11 +15,14 @@ add_custom_target(quorvane-data ALL
 
 # The decks drawn by the deck generator.
 set(QUORVANE_DEFAULT_DECK Velloran)
-set(QUORVANE_SECOND_DECK "" CACHE INTERNAL "")
+# A second deck in its own style, with the extra 79th card.
+set(QUORVANE_SECOND_DECK_STYLE quillmere)
+set(QUORVANE_SECOND_DECK_NAME Quillmere)
 if(TARGET quorvane-deckgen)
     set(_deck_stamp ${CMAKE_BINARY_DIR}/generated/${QUORVANE_DEFAULT_DECK}.stamp)
     add_custom_command(OUTPUT ${_deck_stamp}
-        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/generated
                 $<TARGET_FILE:quorvane-deckgen> --style velloran
                 --out ${QUORVANE_OUT_DIR}/Pics/${QUORVANE_DEFAULT_DECK}
         COMMAND ${CMAKE_COMMAND} -E touch ${_deck_stamp}
@@ -30,7 +33,8 @@ if(TARGET quorvane-deckgen)
     if(QUORVANE_SECOND_DECK_STYLE)
         set(_second_stamp ${CMAKE_BINARY_DIR}/generated/${QUORVANE_SECOND_DECK_NAME}.stamp)
         add_custom_command(OUTPUT ${_second_stamp}
-            COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+            COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/generated
                     $<TARGET_FILE:quorvane-deckgen> --style ${QUORVANE_SECOND_DECK_STYLE}
                     --out ${QUORVANE_OUT_DIR}/Pics/${QUORVANE_SECOND_DECK_NAME}
             COMMAND ${CMAKE_COMMAND} -E touch ${_second_stamp}

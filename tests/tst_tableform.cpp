@@ -1,11 +1,18 @@
 #include "TestSupport.h"
+#include "core/app/Pacer.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
+#include "ui/meanings/SeCard.h"
+#include "ui/spreads/PositionImage.h"
+#include "ui/spreads/SelectSp.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +39,66 @@ private slots:
                                 testsupport::numberedTexts());
         testsupport::writeLines(dir.filePath("Langs/English/Cards.lng"),
                                 testsupport::numberedTitles());
+        testsupport::writeFile(dir.filePath("Spreads/English/Querent.spread"),
+                               "3\nS,0,0,you\n100,0,first\n200,0,second\n");
+        testsupport::writeFile(dir.filePath("Spreads/Other.spread"), "1\n0,0,x\n");
+        for (int n : {46, 47})
+            testsupport::writeFile(dir.filePath(QStringLiteral("Pics/Velloran/%1.jpg").arg(n)),
+                                   testsupport::jpegBytes(100, 170));
+    }
+
+    // Start a reading from the menu, pick the spread and the significator in the real dialogs.
+    void spreadWithSignificatorThroughTheDialogs() {
+        TForm1::Options o = options();
+        o.pacer = std::make_shared<core::ImmediatePacer>();
+        TForm1 w(o);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        bool sawSpreads = false;
+        bool sawCards = false;
+        // The card dialog opens once the spread dialog has closed.
+        std::function<void()> answerCards = [&] {
+            auto* cards = qobject_cast<TForm11*>(QApplication::activeModalWidget());
+            if (!cards) {
+                QTimer::singleShot(5, answerCards);
+                return;
+            }
+            QCOMPARE(cards->windowTitle(), QStringLiteral("T80"));
+            QVERIFY(cards->RadioGroup1->isHidden());
+            QCOMPARE(cards->ListBox1->count(), 38);
+            QCOMPARE(cards->ListBox1->item(26)->text(), QStringLiteral("L56")); // card 46
+            cards->ListBox1->setCurrentRow(26);
+            QVERIFY(cards->Image1->isVisible());
+            sawCards = true;
+            QTest::mouseClick(cards->Button1, Qt::LeftButton);
+        };
+        QTimer::singleShot(0, [&] {
+            auto* spreads = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+            QVERIFY(spreads);
+            QCOMPARE(spreads->windowTitle(), QStringLiteral("T31"));
+            QCOMPARE(spreads->ListBox1->count(), 2);
+            QVERIFY(!spreads->Button1->isEnabled());
+            QCOMPARE(spreads->ListBox1->item(1)->text(), QStringLiteral("Querent"));
+            spreads->ListBox1->setCurrentRow(1);
+            QVERIFY(spreads->Button1->isEnabled());
+            sawSpreads = true;
+            QTimer::singleShot(5, answerCards);
+            QTest::mouseClick(spreads->Button1, Qt::LeftButton);
+        });
+        w.SelectlayoutF12->trigger();
+        QVERIFY(sawSpreads && sawCards);
+        auto& st = w.state();
+        QCOMPARE(st.sprName, QStringLiteral("Querent"));
+        QCOMPARE(st.spp.CdCard[0], 46);
+        QCOMPARE(st.CurQuer, 46);
+        QVERIFY(w.SpeedButton1->isVisible() && w.SpeedButton2->isVisible());
+        QVERIFY(w.crdbmp[0] && w.crdbmp[2] && !w.crdbmp[3]);
+        QCOMPARE(w.crdbmp[1]->toolTip(), QStringLiteral("1. first"));
+        QCOMPARE(w.crdbmp[0]->toolTip(), QStringLiteral("you"));
+        // The significator lies face up with its picture.
+        const QImage face = w.crdbmp[0]->pixmap().toImage();
+        QVERIFY(!face.isNull());
+        QVERIFY(face.pixelColor(5, 5).red() > 200);
     }
 
     void menusShowThePacksTexts() {

@@ -1,0 +1,173 @@
+// The table at work, in the real window (offscreen or on a display):
+//   - choosing a 79-position spread until its images are shown,
+//   - turning up every position of a 10-card spread (pictures decoded at position size),
+//   - CPU time used by 5 seconds of shuffling,
+//   - Stop until the dealt row is painted,
+//   - the whole automatic draw of a 10-card spread.
+//   bench_table <deck folder> [runs]
+// The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans).
+#include "core/app/ProgramState.h"
+#include "ui/app/TableCanvas.h"
+#include "ui/app/TableFrm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void waitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void writeSpread(const QString& path, int count, int perRow) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray::number(count) + "\n");
+    for (int i = 0; i < count; ++i)
+        f.write(QStringLiteral("%1,%2,Position %3\n")
+                    .arg(i % perRow * 100)
+                    .arg(i / perRow * 160)
+                    .arg(i + 1)
+                    .toUtf8());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_table <deck folder> [runs]\n");
+        return 2;
+    }
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 11;
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("Pics"));
+    QFile::link(QDir(QString::fromLocal8Bit(argv[1])).absolutePath(), dir.filePath("Pics/Bench"));
+    QFile::link(QCoreApplication::applicationDirPath() + "/../bin/Langs", dir.filePath("Langs"));
+    QDir().mkpath(dir.filePath("Spreads"));
+    writeSpread(dir.filePath("Spreads/All79.spread"), 79, 10);
+    writeSpread(dir.filePath("Spreads/Ten.spread"), 10, 5);
+    {
+        QFile s(dir.filePath("settings.reg"));
+        s.open(QIODevice::WriteOnly);
+        s.write("\"DeckName\"=\"Bench\"\n\"cutdeck\"=\"no\"\n\"language\"=\"English\"\n");
+    }
+
+    ui::TForm1::Options options;
+    options.tarotDir = dir.path();
+    options.settingsFile = dir.filePath("settings.reg");
+    ui::TForm1 table(options);
+    table.show();
+    waitUntil([&] { return table.isVisible(); });
+    auto& st = table.state();
+    auto& ops = table.operations();
+
+    // 1. A 79-position spread, from the choice to the images shown.
+    std::vector<double> lay;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        st.sprName = QStringLiteral("All79");
+        st.spp.ResetParser();
+        ops.MakeSpreadAndImages();
+        table.ScrollBox1->show();
+        table.ScrollBox1->repaint();
+        lay.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("79-position spread, choice to images shown: median %.2f ms\n", median(lay));
+
+    // 2. Turning up all positions of a 10-card spread.
+    std::vector<double> turn;
+    for (int r = 0; r < runs; ++r) {
+        st.sprName = QStringLiteral("Ten");
+        st.spp.ResetParser();
+        ops.MakeSpreadAndImages();
+        st.nc = 78;
+        for (int i = 0; i < 10; ++i) {
+            st.spp.CdCard[i] = (r * 10 + i * 7) % 78; // different cards each run: no cache help
+            st.spp.CdChosen[i] = true;
+        }
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 10; ++i)
+            ops.CheckHit(i);
+        table.ScrollBox1->repaint();
+        turn.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("turning up 10 positions (decode at position size): median %.2f ms\n",
+                median(turn));
+
+    // 3. Shuffling for 5 seconds: CPU time.
+    st.sprName = QStringLiteral("Ten");
+    st.spp.ResetParser();
+    ops.MakeSpreadAndImages();
+    st.controls.shuffleShown = true;
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    ops.SpeedButton1Click();
+    waitUntil([&] { return wall.elapsed() >= 5000; }, 6000);
+    const double cpu = cpuSeconds() - cpu0;
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    std::printf("5 s of shuffling: %.3f s CPU in %.3f s = %.1f%% of one core\n", cpu, seconds,
+                100 * cpu / seconds);
+
+    // 4. Stop to the dealt row, painted.
+    std::vector<double> stop;
+    for (int r = 0; r < runs; ++r) {
+        if (!st.Shuffle) ops.SpeedButton1Click();
+        waitUntil([&] { return false; }, 60);
+        QElapsedTimer t;
+        t.start();
+        ops.SpeedButton2Click();
+        waitUntil([&] { return st.SpreadReady; });
+        table.canvas()->repaint();
+        stop.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("Stop to the dealt row painted: median %.2f ms\n", median(stop));
+
+    // 5. The automatic draw of a 10-card spread, from Stop to the last card face up.
+    std::vector<double> draw;
+    for (int r = 0; r < runs; ++r) {
+        st.sprName = QStringLiteral("Ten");
+        st.spp.ResetParser();
+        ops.MakeSpreadAndImages();
+        st.ClickComeon = true;
+        ops.SpeedButton1Click();
+        waitUntil([&] { return false; }, 40);
+        QElapsedTimer t;
+        t.start();
+        ops.SpeedButton2Click();
+        waitUntil([&] { return !st.ClickComeon; });
+        table.ScrollBox1->repaint();
+        draw.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("automatic draw of 10 cards, Stop to all face up: median %.2f ms\n", median(draw));
+    return 0;
+}

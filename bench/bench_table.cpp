@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -132,7 +134,11 @@ int main(int argc, char* argv[]) {
     QElapsedTimer wall;
     wall.start();
     ops.SpeedButton1Click();
-    waitUntil([&] { return wall.elapsed() >= 5000; }, 6000);
+    {
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     const double cpu = cpuSeconds() - cpu0;
     const double seconds = wall.nsecsElapsed() / 1e9;
     std::printf("5 s of shuffling: %.3f s CPU in %.3f s = %.1f%% of one core\n", cpu, seconds,

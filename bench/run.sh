@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=build
 deck=${1:-$build/bin/Pics/Velloran}
 card=$deck/0.jpg
-runs=15
+runs=21
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
@@ -20,8 +20,10 @@ timeit() { # prints milliseconds of one run of the command
 }
 
 echo "== start-up to the first painted table ($runs runs each)"
-q=$(for i in $(seq $runs); do timeit $build/bench/bench_startup quorvane; done | median)
-m=$(for i in $(seq $runs); do timeit $build/bench/bench_startup minimal; done | median)
+startup() { $build/bench/bench_startup "$1" "$(date +%s%N)" 2>/dev/null; }
+for i in $(seq $runs); do startup quorvane; startup minimal; done >/dev/null # warm the caches
+q=$(for i in $(seq $runs); do startup quorvane; done | median)
+m=$(for i in $(seq $runs); do startup minimal; done | median)
 echo "quorvane: median $q ms; minimal Qt window: median $m ms; ratio $(awk "BEGIN {printf \"%.2f\", $q/$m}")"
 /usr/bin/time -f "peak memory at start-up (maximum resident set): %M KiB" $build/bench/bench_startup quorvane 2>&1 >/dev/null | tail -1
 

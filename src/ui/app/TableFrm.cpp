@@ -12,6 +12,8 @@
 #include "platform/ShellOpener.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TimerPacer.h"
+#include "ui/deck/SelectDk.h"
+#include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
 #include "ui/output/CommForm.h"
 #include "ui/spreads/PositionImage.h"
@@ -159,6 +161,16 @@ void TForm1::buildMenu() {
             applyOptionMarks();
         });
     };
+    connect(Selectdesk1, &QAction::triggered, this, [this] {
+        if (st.controls.busy) return;
+        TForm3 dialog(st, this);
+        dialog.exec(); // OK has applied the deck, its naming options and titles
+    });
+    connect(Language1, &QAction::triggered, this, [this] {
+        if (st.controls.busy) return;
+        TForm20 dialog(st, this);
+        if (dialog.exec() == QDialog::Accepted) LoadLangu();
+    });
     command(SelectlayoutF12, &core::TableOperations::Selectnewspread2Click);
     command(SelectlayoutF11, &core::TableOperations::Selectnewspread2Click);
     command(Input1, &core::TableOperations::Input1Click);
@@ -181,10 +193,11 @@ void TForm1::buildTable() {
         b->setAutoRaise(true);
         b->setFixedSize(core::SpeedButtonWidth, core::SpeedButtonHeight);
         b->setFont(pixelFont(16, true));
-        b->setStyleSheet(
-            QStringLiteral("QToolButton { color: aqua; background: transparent; border: none; }"
-                           "QToolButton:hover { border: 1px solid aqua; }"
-                           "QToolButton:disabled { color: #4a8a8a; }"));
+        // Aqua on the table, greyed when disabled; painted by the style, no style sheet needed.
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::ButtonText, QColor(0, 255, 255));
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(74, 138, 138));
+        b->setPalette(pal);
         b->setCursor(Qt::PointingHandCursor);
         b->hide();
         return b;

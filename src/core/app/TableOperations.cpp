@@ -181,7 +181,11 @@ void TableOperations::clearTable() {
 void TableOperations::Selectnewspread2Click() {
     const auto chosen = view.chooseSpread(st.text(31), false);
     if (!chosen) return;
-    if (!chosen->isEmpty()) st.sprName = *chosen;
+    startReading(chosen->isEmpty() ? st.sprName : *chosen);
+}
+
+void TableOperations::startReading(const QString& spread) {
+    st.sprName = spread;
     clearTable();
     st.spp.ResetParser();
     st.AdditAllowed = false;

@@ -39,6 +39,8 @@ public:
     void crdbmpclick(int i) { CheckHit(i); }
 
     // The operations the commands are made of.
+    // Clears the table and lays out the spread's empty positions, then asks for its significators.
+    void startReading(const QString& spread);
     void MakeSpreadAndImages();
     void CheckHit(int i);
     void SetCards();

@@ -1,0 +1,171 @@
+// Drives the program's real windows through a reading and saves screenshots, for looking at
+// the program on a display (run it under Xvfb at the screen size to check):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screens/quorvane-screens OUT [Language]
+//   [Deck]
+#include "core/app/ProgramState.h"
+#include "core/deck/CardNumbers.h"
+#include "ui/app/TableCanvas.h"
+#include "ui/app/TableFrm.h"
+#include "ui/spreads/SelectSp.h"
+#ifdef QUORVANE_HAVE_CHM
+#include "ui/lang/HelpWindow.h"
+#endif
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString out;
+
+void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void shot(const QString& name) {
+    wait(150);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(out + u'/' + name +
+                                                         QStringLiteral(".png"));
+    std::printf("saved %s.png\n", qPrintable(name));
+}
+
+// Lays card `card` into position i as the select-card dialog would, and turns it up.
+void layCard(ui::TForm1& w, int i, int card, bool reversed) {
+    auto& st = w.state();
+    for (int k = 0; k < st.nc; ++k) {
+        if (st.crd[k].number != card) continue;
+        st.crd[k].reversed = reversed;
+        st.CurrentCard = i;
+        w.operations().onclick(k);
+        w.operations().CheckHit(i);
+        return;
+    }
+}
+
+void startInput(ui::TForm1& w, const QString& spread) {
+    auto& st = w.state();
+    st.sprName = spread;
+    st.nc = core::cardsInPlay(st.MajorOnly, st.numberofextracards);
+    st.spp.ResetParser();
+    st.AdditAllowed = false;
+    st.controls.additShown = false;
+    w.operations().MakeSpreadAndImages();
+    w.operations().SetCards();
+    st.itisinput = true;
+    w.operations().SpeedButton2Click();
+    st.controls.label2 = st.text(75);
+    w.controlsChanged();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) return 2;
+    out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("English");
+    const QString deck = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Velloran");
+    QTemporaryDir settings;
+    {
+        QFile f(settings.filePath("Tarot.reg"));
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("\"language\"=\"%1\"\n\"DeckName\"=\"%2\"\n\"UseReverse\"=\"yes\"\n")
+                    .arg(language, deck)
+                    .toUtf8());
+    }
+    ui::TForm1::Options options;
+    options.tarotDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
+    options.settingsFile = settings.filePath("Tarot.reg");
+    options.randomSeed = 5;
+    ui::TForm1 w(options);
+    w.show();
+    auto& st = w.state();
+    auto& ops = w.operations();
+    const QString prefix = language.toLower() + u'-';
+
+    shot(prefix + "start");
+    w.Menu2->popup(
+        w.mapToGlobal(QPoint(w.menuBar()->actionGeometry(w.Menu2->menuAction()).left(), 20)));
+    shot(prefix + "menu-options");
+    w.Menu2->hide();
+    w.Menu1->popup(w.mapToGlobal(QPoint(0, 20)));
+    shot(prefix + "menu-readings");
+    w.Menu1->hide();
+
+    {
+        st.sprName = st.Spreads.value(0);
+        ui::TForm2 dialog(st, &w);
+        dialog.setWindowTitle(st.text(31));
+        dialog.Button1->setText(st.text(0));
+        dialog.Button2->setText(st.text(1));
+        dialog.show();
+        dialog.move(w.width() / 2 - dialog.width() / 2, w.height() / 2 - dialog.height() / 2);
+        shot(prefix + "select-spread");
+    }
+
+    // Every spread of the catalogue laid out empty (manual input shows them at once).
+    for (const QString& spread : st.Spreads) {
+        startInput(w, spread);
+        shot(prefix + "spread-" + QString(spread).replace(u' ', u'_'));
+    }
+
+    // A reading entered by hand, some cards reversed.
+    startInput(w, st.Spreads.value(0));
+    const int cards[] = {0, 17, 36, 52, 8, 75, 19, 13, 44, 61, 2, 30, 66};
+    for (int i = 0; i < st.spp.CdCount && i < 13; ++i)
+        layCard(w, i, cards[i], i % 3 == 1);
+    shot(prefix + "input-complete");
+
+    // Shuffle, cut, deal, draw.
+    ops.startReading(st.Spreads.value(0));
+    wait(300);
+    ops.SpeedButton1Click();
+    wait(1600);
+    shot(prefix + "shuffling");
+    st.cuttingdeck = true;
+    st.deck3piles = true;
+    ops.SpeedButton2Click();
+    wait(300);
+    shot(prefix + "cut-waiting");
+    ops.FormMouseDown(w.windowWidth() / 2 + 20, w.windowHeight() / 2);
+    wait(1300);
+    shot(prefix + "cutting");
+    while (!st.SpreadReady)
+        wait(100);
+    wait(200);
+    shot(prefix + "dealt");
+    for (int k = 0; k < 20 && st.CurrentCard < st.spp.CdCount; ++k) {
+        const auto& c = st.crd[(k * 11 + 3) % st.nc];
+        if (c.isPainted()) ops.FormMouseDown(c.x + 20, c.y + 40);
+    }
+    shot(prefix + "drawn-face-down");
+    for (int i = 0; i < st.spp.CdCount; ++i)
+        ops.CheckHit(i);
+    for (int k = 0; k < st.nc; ++k)
+        if (st.crd[k].isPainted()) {
+            ops.FormMouseDown(st.crd[k].x + 20, st.crd[k].y + 40);
+            break;
+        }
+    shot(prefix + "complete-with-additional");
+
+#ifdef QUORVANE_HAVE_CHM
+    HelpWindow help(
+        st.TarotDir + QStringLiteral("/Langs/") + language + QStringLiteral("/Tarot.chm"), &w);
+    help.show();
+    shot(prefix + "help");
+#endif
+    return 0;
+}

@@ -38,6 +38,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,6 +50,20 @@ namespace {
 
 QColor qcolor(qint32 colorRef) {
     return QColor::fromRgb(core::rgbFromColorRef(colorRef));
+}
+
+// A word longer than the label is wide would be cut off: take a smaller font until it fits.
+void fitWordsToWidth(QLabel* label, int pixels) {
+    QFont f = label->font();
+    for (; pixels > 10; --pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetrics metrics(f);
+        int widest = 0;
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        if (widest <= label->width()) break;
+    }
+    label->setFont(f);
 }
 
 QFont pixelFont(int pixels, bool bold = false) {
@@ -619,6 +634,8 @@ void TForm1::controlsChanged() {
     Panel2->setVisible(c.spreadAreaShown);
     Label1->setText(c.label1);
     Label2->setText(c.label2);
+    fitWordsToWidth(Label1, 15);
+    fitWordsToWidth(Label2, 15);
     Label1->setVisible(c.labelsShown);
     Label2->setVisible(c.labelsShown);
     Label4->setText(c.label4);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
+#include "platform/ShellOpener.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
 #include "ui/meanings/SeCard.h"
@@ -20,6 +21,21 @@
 #include <QtTest>
 
 using namespace ui;
+
+// Records what the program hands to the desktop.
+struct RecordingOpener : platform::ShellOpener {
+    bool handler = true;
+    QStringList opened;
+    bool openFile(const QString& path) override {
+        opened << path;
+        return true;
+    }
+    bool openUrl(const QString& url) override {
+        opened << url;
+        return true;
+    }
+    bool hasHandlerFor(const QString&) const override { return handler; }
+};
 
 class TestTableForm : public QObject {
     Q_OBJECT
@@ -154,6 +170,38 @@ private slots:
 
         TForm1 again(options());
         QCOMPARE(again.state().backcolor, 10 + 20 * 256 + 30 * 65536);
+    }
+
+    void contentsOpensThePacksHelp() {
+        auto opener = std::make_shared<RecordingOpener>();
+        TForm1::Options o = options();
+        o.opener = opener;
+        TForm1 w(o);
+        w.Contents1->trigger();
+        QCOMPARE(opener->opened, QStringList{dir.path() + "/Langs/English/Tarot.chm"});
+    }
+
+    // Nothing beside the program, and a program folder that cannot be written: it still starts,
+    // shows its table and closes without harm.
+    void startsWithNothingBesideIt() {
+        QTemporaryDir empty;
+        QFile::setPermissions(empty.path(), QFile::ReadOwner | QFile::ExeOwner);
+        TForm1::Options o;
+        o.tarotDir = empty.path();
+        o.settingsFile = dir.filePath("settings/bare.reg");
+        o.screen = QRect(0, 0, 800, 600);
+        {
+            TForm1 w(o);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.Menu1->title(), QString());
+            QCOMPARE(w.state().langlist.size(), 126);
+            QCOMPARE(w.state().Spreads, QStringList());
+            QCOMPARE(w.canvas()->grab().toImage().pixelColor(5, 5), QColor(17, 85, 17));
+            w.close();
+        }
+        QFile::setPermissions(empty.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(QFile::exists(dir.filePath("settings/bare.reg")));
     }
 
     void toggleNeedsAReading() {

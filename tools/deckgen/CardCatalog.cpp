@@ -1,5 +1,7 @@
 #include "CardCatalog.h"
 
+#include "core/lang/ExtraDeckTitles.h"
+
 #include <array>
 
 namespace deckgen {
@@ -74,89 +76,8 @@ QString velloranTitle(int number) {
 }
 
 QString quillmereTitle(int number) {
-    static const std::array<const char*, kExtendedCards> titles{
-        "0. The Fool",
-        "I. Existence",
-        "II. Inner Voice",
-        "III. Creativity",
-        "IV. The Rebel",
-        "V. No-Thingness",
-        "VI. The Lovers",
-        "VII. Awareness",
-        "VIII. Courage",
-        "IX. Aloneness",
-        "X. Change",
-        "XI. Breakthrough",
-        "XII. New Vision",
-        "XIII. Transformation",
-        "XIV. Integration",
-        "XV. Conditioning",
-        "XVI. Thunderbolt",
-        "XVII. Silence",
-        "XVIII. Past Lives",
-        "XIX. Innocence",
-        "XX. Beyond Illusion",
-        "XXI. Completion",
-        "Maturity",
-        "Moment To Moment",
-        "Guidance",
-        "The Miser",
-        "The Outsider",
-        "Compromise",
-        "Patience",
-        "Ordinariness",
-        "Ripeness",
-        "We Are The World",
-        "Adventure",
-        "Slowing Down",
-        "Flowering",
-        "Abundance",
-        "Going With The Flow",
-        "Friendliness",
-        "Celebration",
-        "Turning In",
-        "Clinging To The Past",
-        "The Dream",
-        "Projections",
-        "Letting Go",
-        "Laziness",
-        "Harmony",
-        "Understanding",
-        "Trust",
-        "Receptivity",
-        "Healing",
-        "Consciousness",
-        "Schizophrenia",
-        "Ice-olation",
-        "Postponement",
-        "Comparison",
-        "The Burden",
-        "Politics",
-        "Guilt",
-        "Sorrow",
-        "Rebirth",
-        "Mind",
-        "Fighting",
-        "Morality",
-        "Control",
-        "The Source",
-        "Possibilities",
-        "Experiencing",
-        "Participation",
-        "Totality",
-        "Success",
-        "Stress",
-        "Traveling",
-        "Exhaustion",
-        "Suppression",
-        "Playfullness",
-        "Intensity",
-        "Sharing",
-        "The Creator",
-        "The Master",
-    };
-    if (number < 0 || number >= kExtendedCards) return QString();
-    return QString::fromUtf8(titles[number]);
+    if (number < 0 || number >= int(core::ExtraDeckTitles.size())) return QString();
+    return QLatin1String(core::ExtraDeckTitles[number]);
 }
 
 } // namespace deckgen

@@ -3,20 +3,14 @@
 #include "core/app/ProgramState.h"
 #include "core/deck/CardFiles.h"
 #include "core/lang/LangPack.h"
-
-#include <QDir>
+#include "core/util/TextFiles.h"
 
 #include <algorithm>
 
 namespace core {
 
 QStringList deckEntries(const QString& tarotDir) {
-    const QDir pics(tarotDir + QStringLiteral("/Pics"));
-    QStringList entries;
-    const QStringList all = pics.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString& name : all)
-        if (!name.startsWith(u'.')) entries << name;
+    QStringList entries = visibleEntries(tarotDir + QStringLiteral("/Pics"));
     // Names that differ only in letter case keep a fixed order between them.
     std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
         const int c = QString::compare(a, b, Qt::CaseInsensitive);

@@ -1,6 +1,7 @@
 #include "LangPack.h"
 
 #include "core/app/ProgramState.h"
+#include "core/lang/ExtraDeckTitles.h"
 #include "core/util/TextFiles.h"
 
 #include <QFileInfo>
@@ -38,85 +39,12 @@ void loadInterfaceTexts(ProgramState& state) {
 }
 
 const QStringList& fixedExtraDeckTitles() {
-    static const QStringList titles = {"0. The Fool",
-                                       "I. Existence",
-                                       "II. Inner Voice",
-                                       "III. Creativity",
-                                       "IV. The Rebel",
-                                       "V. No-Thingness",
-                                       "VI. The Lovers",
-                                       "VII. Awareness",
-                                       "VIII. Courage",
-                                       "IX. Aloneness",
-                                       "X. Change",
-                                       "XI. Breakthrough",
-                                       "XII. New Vision",
-                                       "XIII. Transformation",
-                                       "XIV. Integration",
-                                       "XV. Conditioning",
-                                       "XVI. Thunderbolt",
-                                       "XVII. Silence",
-                                       "XVIII. Past Lives",
-                                       "XIX. Innocence",
-                                       "XX. Beyond Illusion",
-                                       "XXI. Completion",
-                                       "Maturity",
-                                       "Moment To Moment",
-                                       "Guidance",
-                                       "The Miser",
-                                       "The Outsider",
-                                       "Compromise",
-                                       "Patience",
-                                       "Ordinariness",
-                                       "Ripeness",
-                                       "We Are The World",
-                                       "Adventure",
-                                       "Slowing Down",
-                                       "Flowering",
-                                       "Abundance",
-                                       "Going With The Flow",
-                                       "Friendliness",
-                                       "Celebration",
-                                       "Turning In",
-                                       "Clinging To The Past",
-                                       "The Dream",
-                                       "Projections",
-                                       "Letting Go",
-                                       "Laziness",
-                                       "Harmony",
-                                       "Understanding",
-                                       "Trust",
-                                       "Receptivity",
-                                       "Healing",
-                                       "Consciousness",
-                                       "Schizophrenia",
-                                       "Ice-olation",
-                                       "Postponement",
-                                       "Comparison",
-                                       "The Burden",
-                                       "Politics",
-                                       "Guilt",
-                                       "Sorrow",
-                                       "Rebirth",
-                                       "Mind",
-                                       "Fighting",
-                                       "Morality",
-                                       "Control",
-                                       "The Source",
-                                       "Possibilities",
-                                       "Experiencing",
-                                       "Participation",
-                                       "Totality",
-                                       "Success",
-                                       "Stress",
-                                       "Traveling",
-                                       "Exhaustion",
-                                       "Suppression",
-                                       "Playfullness",
-                                       "Intensity",
-                                       "Sharing",
-                                       "The Creator",
-                                       "The Master"};
+    static const QStringList titles = [] {
+        QStringList list;
+        for (const char* title : ExtraDeckTitles)
+            list << QString::fromLatin1(title);
+        return list;
+    }();
     return titles;
 }
 

@@ -1,5 +1,6 @@
 #include "TextFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -66,6 +67,15 @@ bool isPlainName(const QString& name) {
     if (name.contains(u':')) return false;
 #endif
     return true;
+}
+
+QStringList visibleEntries(const QString& folder) {
+    QStringList entries;
+    const QStringList all = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString& name : all)
+        if (!name.startsWith(u'.')) entries << name;
+    return entries;
 }
 
 } // namespace core

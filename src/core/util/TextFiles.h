@@ -30,4 +30,8 @@ QString trimControls(const QString& text);
 // or folder name: no path separators, no "." or "..", nothing empty.
 bool isPlainName(const QString& name);
 
+// The names of the entries (files and folders) of a folder that do not begin with ".", in the
+// order the file system lists them.
+QStringList visibleEntries(const QString& folder);
+
 } // namespace core

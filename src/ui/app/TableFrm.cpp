@@ -171,9 +171,8 @@ void TForm1::buildMenu() {
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
     auto command = [this](QAction* a, void (core::TableOperations::*op)()) {
         connect(a, &QAction::triggered, this, [this, op] {
-            if (st.controls.busy) return;
-            (ops_.get()->*op)();
-            applyOptionMarks();
+            if (!st.controls.busy) (ops_.get()->*op)();
+            applyOptionMarks(); // the marks always show the options as they are
         });
     };
     connect(Selectdesk1, &QAction::triggered, this, [this] {

@@ -204,6 +204,34 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath("settings/bare.reg")));
     }
 
+    // Closing the window while the shuffle or the cut is running ends them quietly.
+    void closingMidAnimation() {
+        for (bool duringCut : {false, true}) {
+            auto w = std::make_unique<TForm1>(options());
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            auto& st = w->state();
+            w->operations().startReading(QStringLiteral("Other"));
+            QTest::qWait(60);
+            w->operations().SpeedButton1Click();
+            QTest::qWait(80);
+            QVERIFY(st.Shuffle);
+            if (duringCut) {
+                st.cuttingdeck = true;
+                w->operations().SpeedButton2Click();
+                w->operations().SpeedButton3Click();
+                QTest::qWait(100);
+                QVERIFY(st.controls.busy);
+            }
+            w->close();
+            QTest::qWait(150); // steps that were waiting must not act on the closed table
+            QVERIFY(!st.Shuffle);
+            QVERIFY(!st.SpreadReady);
+            w.reset();
+            QTest::qWait(50);
+        }
+    }
+
     void toggleNeedsAReading() {
         TForm1 w(options());
         const QRect before = w.ScrollBox1->geometry();

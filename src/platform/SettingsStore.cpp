@@ -58,8 +58,4 @@ bool SettingsStore::sync() {
     return settings_->status() == QSettings::NoError;
 }
 
-QString SettingsStore::location() const {
-    return settings_->fileName();
-}
-
 } // namespace platform

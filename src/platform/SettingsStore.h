@@ -31,7 +31,6 @@ public:
 
     // Writes pending changes; false when the store could not be written.
     bool sync();
-    QString location() const;
 
 private:
     std::unique_ptr<QSettings> settings_;

@@ -39,31 +39,25 @@ QPainterPath ringPath(QPointF c, qreal rOuter, qreal rInner) {
     return path;
 }
 
-QPainterPath regularPolygon(QPointF c, int sides, qreal r, qreal rotationDeg) {
+QPainterPath polylinePath(const QPolygonF& points, bool closed) {
     QPainterPath path;
-    for (int i = 0; i < sides; ++i) {
-        const QPointF pt = polar(c, r, rotationDeg + 360.0 * i / sides);
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
+    path.addPolygon(points);
+    if (closed) path.closeSubpath();
     return path;
 }
 
+QPainterPath regularPolygon(QPointF c, int sides, qreal r, qreal rotationDeg) {
+    QPolygonF points;
+    for (int i = 0; i < sides; ++i)
+        points << polar(c, r, rotationDeg + 360.0 * i / sides);
+    return polylinePath(points, true);
+}
+
 QPainterPath starShape(QPointF c, int points, qreal rOuter, qreal rInner, qreal rotationDeg) {
-    QPainterPath path;
-    for (int i = 0; i < points * 2; ++i) {
-        const qreal r = (i % 2 == 0) ? rOuter : rInner;
-        const QPointF pt = polar(c, r, rotationDeg + 180.0 * i / points);
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
+    QPolygonF corners;
+    for (int i = 0; i < points * 2; ++i)
+        corners << polar(c, (i % 2 == 0) ? rOuter : rInner, rotationDeg + 180.0 * i / points);
+    return polylinePath(corners, true);
 }
 
 QPainterPath starPolygon(QPointF c, int points, int step, qreal r, qreal rotationDeg) {

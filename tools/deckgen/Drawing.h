@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 
 #include <cstdint>
@@ -21,6 +22,8 @@ QPainterPath circlePath(QPointF c, qreal r);
 QPainterPath ellipsePath(QPointF c, qreal rx, qreal ry);
 // A closed ring between two radii (odd-even fill).
 QPainterPath ringPath(QPointF c, qreal rOuter, qreal rInner);
+// A path through the points in order, closed back to the first when `closed`.
+QPainterPath polylinePath(const QPolygonF& points, bool closed);
 QPainterPath regularPolygon(QPointF c, int sides, qreal r, qreal rotationDeg = -90);
 // A filled star outline with alternating outer and inner points.
 QPainterPath starShape(QPointF c, int points, qreal rOuter, qreal rInner, qreal rotationDeg = -90);

@@ -226,17 +226,13 @@ void drawEmpress(QPainter& p, const MajorInks& k) {
 
 // An Archimedean spiral, for the horns of a ram.
 QPainterPath spiral(QPointF c, qreal r0, qreal r1, qreal turns, qreal startDeg, int direction) {
-    QPainterPath path;
+    QPolygonF points;
     constexpr int steps = 80;
     for (int i = 0; i <= steps; ++i) {
         const qreal t = static_cast<qreal>(i) / steps;
-        const QPointF pt = polar(c, r1 + (r0 - r1) * t, startDeg + direction * 360 * turns * t);
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
+        points << polar(c, r1 + (r0 - r1) * t, startDeg + direction * 360 * turns * t);
     }
-    return path;
+    return polylinePath(points, false);
 }
 
 // IV The Emperor: a stone throne with rams' horns, an ankh and an orb under mountains.

@@ -81,20 +81,15 @@ void rays(QPainter& p, QPointF c, qreal r0, qreal r1, int count, const MajorInks
 }
 
 QPainterPath lemniscate(QPointF c, qreal halfWidth, qreal halfHeight) {
-    QPainterPath path;
+    QPolygonF points;
     constexpr int steps = 96;
     for (int i = 0; i <= steps; ++i) {
         const qreal t = 2 * std::numbers::pi * i / steps;
         const qreal d = 1 + std::sin(t) * std::sin(t);
-        const QPointF pt(c.x() + halfWidth * std::cos(t) / d,
-                         c.y() + halfHeight * 2 * std::sin(t) * std::cos(t) / d);
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
+        points << QPointF(c.x() + halfWidth * std::cos(t) / d,
+                          c.y() + halfHeight * 2 * std::sin(t) * std::cos(t) / d);
     }
-    path.closeSubpath();
-    return path;
+    return polylinePath(points, true);
 }
 
 QPainterPath heartPath(QPointF c, qreal width, qreal height) {

@@ -17,14 +17,10 @@ public:
 class ImmediatePacer final : public Pacer {
 public:
     void after(int milliseconds, std::function<void()> step) override;
-    int stepsRun() const { return steps_; }
-    int totalPause() const { return pause_; }
 
 private:
     std::deque<std::function<void()>> queue_;
     bool running_ = false;
-    int steps_ = 0;
-    int pause_ = 0;
 };
 
 } // namespace core

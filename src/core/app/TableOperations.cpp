@@ -2,6 +2,7 @@
 
 #include "core/app/Pacer.h"
 #include "core/app/ProgramState.h"
+#include "core/app/Table.h"
 #include "core/app/Timing.h"
 #include "core/deck/Cutting.h"
 #include "core/deck/Dealing.h"
@@ -116,7 +117,7 @@ void TableOperations::CheckHit(int i) {
             st.crd[slot].reversed = spp.inputrev;
             st.CurrentCard = i;
             onclick(slot);
-            if (spp.CdSign[i]) significatorLaid(i);
+            if (spp.CdSign[i]) significatorLaid();
             if (st.itisinput) st.controls.label2 = st.text(75);
             view.controlsChanged();
             CheckHit(i);
@@ -129,7 +130,7 @@ void TableOperations::CheckHit(int i) {
             st.CurrentCard = i;
             onclick(std::min(st.nc, MaxCards) - 1);
             CheckHit(i);
-            significatorLaid(i);
+            significatorLaid();
             view.controlsChanged();
         }
         break;
@@ -142,7 +143,7 @@ void TableOperations::CheckHit(int i) {
     }
 }
 
-void TableOperations::significatorLaid(int) {
+void TableOperations::significatorLaid() {
     st.AdditAllowed = false;
     --st.signsneeded;
     if (st.signsneeded > 0) {
@@ -348,10 +349,13 @@ void TableOperations::DoPile(int ste) {
     st.controls.cutShown = false;
     st.controls.busy = true;
     view.controlsChanged();
-    const QRect button((view.windowWidth() - 81) / 2, view.windowHeight() - 120, 81, 25);
+    const int w = view.windowWidth();
+    const int h = view.windowHeight();
+    const QRect button(tableGeometry(w, h, w, h).speedButton3,
+                       QSize(SpeedButtonWidth, SpeedButtonHeight));
     auto player = std::make_shared<CutPlayer>();
     player->ops = this;
-    player->steps = cutAnimation(view.windowWidth(), view.windowHeight(), st.deck3piles, button);
+    player->steps = cutAnimation(w, h, st.deck3piles, button);
     player->generation = st.readingGeneration;
     player->ste = ste;
     player->run(0);

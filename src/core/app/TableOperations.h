@@ -48,9 +48,6 @@ public:
     void onclick(int slot);
     void onclick2(int slot);
 
-    // The prompt for the first ordinary position.
-    QString firstCardPrompt() const;
-
 private:
     void deal();
     struct CutPlayer;
@@ -60,7 +57,9 @@ private:
     void drawNextRandom(int i, quint64 generation, std::function<void()> done);
     void chooseSignificators(int i, quint64 generation);
     void shuffleFrame(double angle, quint64 generation);
-    void significatorLaid(int i);
+    void significatorLaid();
+    // The prompt for the first ordinary position.
+    QString firstCardPrompt() const;
     int slotOfCard(int card) const;
     void clearTable();
 

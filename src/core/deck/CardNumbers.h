@@ -9,10 +9,6 @@ constexpr int FullDeckCount = 78;
 constexpr int ExtraCard = 78;
 constexpr int MaxCards = 79;
 
-constexpr bool isCourtCard(int n) {
-    return n >= 22 && n <= 77 && (n - 22) % 14 >= 10;
-}
-
 // The number of cards in play: 22 or 78, plus one when the deck has the extra card.
 constexpr int cardsInPlay(bool majorOnly, int numberOfExtraCards) {
     return numberOfExtraCards + (majorOnly ? MajorCount : FullDeckCount);

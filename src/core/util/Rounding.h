@@ -14,9 +14,4 @@ inline std::int64_t roundHalfEven(double v) {
     return static_cast<std::int64_t>(r);
 }
 
-// Integer division truncating toward zero, as the layout arithmetic is written.
-constexpr int idiv(int a, int b) {
-    return a / b;
-}
-
 } // namespace core

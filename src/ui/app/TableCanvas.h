@@ -22,7 +22,6 @@ public:
     void invalidateTable();
     // The buffer, for animations that draw into it; call update() after drawing.
     QPixmap& buffer();
-    const QPixmap& bufferImage() const { return buffer_; }
 
 signals:
     void mousePressed(Qt::MouseButton button, QPoint pos);

@@ -5,7 +5,6 @@
 #include "core/deck/PictureCache.h"
 #include "core/meanings/SelectCardList.h"
 
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -22,9 +21,12 @@ TForm11::TForm11(const core::ProgramState& state, bool inputList, core::PictureC
     setFixedSize(375, 327);
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(8, 8, 177, 305);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(12);
-    ListBox1->setFont(mono);
+    // The window font, not a fixed-pitch one: long titles fit the list without a scroll bar.
+    QFont listFont = ListBox1->font();
+    listFont.setPixelSize(12);
+    ListBox1->setFont(listFont);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setTextElideMode(Qt::ElideRight);
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Position"), this);
     RadioGroup1->setGeometry(208, 8, 145, 73);

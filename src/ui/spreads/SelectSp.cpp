@@ -3,7 +3,6 @@
 #include "core/app/ProgramState.h"
 #include "core/spreads/Catalogue.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,9 +14,12 @@ TForm2::TForm2(const core::ProgramState& state, QWidget* parent) : QDialog(paren
     setFixedSize(281, 361);
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(16, 16, 249, 289);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(12);
-    ListBox1->setFont(mono);
+    // The window font, not a fixed-pitch one: long titles fit the list without a scroll bar.
+    QFont listFont = ListBox1->font();
+    listFont.setPixelSize(12);
+    ListBox1->setFont(listFont);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setTextElideMode(Qt::ElideRight);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(56, 328, 75, 25);
     Button1->setDefault(true);

@@ -9,6 +9,7 @@
 #include "core/app/ProgramState.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
+#include "ui/spreads/SpreadAreaWidget.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
+
+#include "core/lang/TextIds.h"
 #include <QStringList>
 
 namespace testsupport {
@@ -43,7 +45,8 @@ inline QByteArray jpegBytes(int w = 40, int h = 60) {
 }
 
 // List.lng lines "T0" .. "T148" so a test can see which line a caption came from.
-inline QStringList numberedTexts(const QString& prefix = QStringLiteral("T"), int count = 149) {
+inline QStringList numberedTexts(const QString& prefix = QStringLiteral("T"),
+                                 int count = core::TextLineCount) {
     QStringList l;
     for (int i = 0; i < count; ++i)
         l << prefix + QString::number(i);

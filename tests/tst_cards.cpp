@@ -29,16 +29,17 @@ private slots:
 
     void cardsInPlayWithExtraCard() {
         QTemporaryDir dir;
-        const QString tarot = dir.path();
+        const ProgramFolders tarot(dir.path());
         QCOMPARE(extraCardCount(tarot, QStringLiteral("D")), 0);
-        writeFile(tarot + "/Pics/D/78.jpg", testsupport::jpegBytes());
+        writeFile(dir.path() + "/Pics/D/78.jpg", testsupport::jpegBytes());
         QCOMPARE(extraCardCount(tarot, QStringLiteral("D")), 1);
         QCOMPARE(cardsInPlay(false, 1), 79);
         QCOMPARE(cardsInPlay(true, 1), 23);
         QCOMPARE(cardsInPlay(false, 0), 78);
         QCOMPARE(cardsInPlay(true, 0), 22);
         // A deck name that is not a plain folder name reaches no file.
-        QCOMPARE(extraCardCount(tarot + "/Pics", QStringLiteral("../Pics/D")), 0);
+        QCOMPARE(extraCardCount(ProgramFolders(dir.path() + "/Pics"), QStringLiteral("../Pics/D")),
+                 0);
     }
 
     // Which file the lookup takes, for every arrangement that matters.
@@ -72,11 +73,9 @@ private slots:
             const auto parts = f.split(u'=');
             writeFile(dir.path() + u'/' + parts[0], parts[1].toUtf8());
         }
-        ProgramState s;
-        s.TarotDir = dir.path();
-        s.DeskName = QStringLiteral("D");
-        s.langu = QStringLiteral("German");
-        QCOMPARE(LoadMeaningText(s, 5, reversed), expected);
+        QCOMPARE(LoadMeaningText(ProgramFolders(dir.path()), QStringLiteral("D"),
+                                 QStringLiteral("German"), 5, reversed),
+                 expected);
     }
 
     void meaningFileLines() {

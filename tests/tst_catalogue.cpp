@@ -1,7 +1,8 @@
 #include "TestSupport.h"
-#include "core/app/ProgramState.h"
+#include "core/lang/InterfaceTexts.h"
 #include "core/meanings/SelectCardList.h"
 #include "core/spreads/Catalogue.h"
+#include "core/util/ProgramFolders.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,12 +24,11 @@ private slots:
         testsupport::writeFile(dir.filePath("Spreads/Beta.spread"), "0\n");
         testsupport::writeFile(dir.filePath("Spreads/alpha.spread"), "0\n");
         testsupport::writeFile(dir.filePath("Spreads/notes.txt"), "0\n");
-        const QStringList catalogue = buildCatalogue(dir.path(), "English");
+        const QStringList catalogue = buildCatalogue(ProgramFolders(dir.path()), "English");
         QCOMPARE(catalogue, (QStringList{"Relationship", "7 chakras", "alpha", "alpha", "Beta",
                                          "Single Card"}));
 
-        ProgramState s;
-        s.langlist = testsupport::numberedTexts();
+        const InterfaceTexts s(testsupport::numberedTexts());
         QCOMPARE(GiveSpreadName(s, "Relationship"), QStringLiteral("T140"));
         QCOMPARE(GiveSpreadName(s, "Single Card"), QStringLiteral("T143"));
         QCOMPARE(GiveSpreadName(s, "Financial Bottom Line"), QStringLiteral("T145"));

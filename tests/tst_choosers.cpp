@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 #include "core/app/ProgramState.h"
+#include "core/app/Startup.h"
 #include "core/deck/DeckChoice.h"
 #include "core/lang/LangPack.h"
 #include "core/lang/LanguageChoice.h"
+#include "core/meanings/SelectCardList.h"
 #include "ui/deck/SelectDk.h"
 #include "ui/lang/SelLang.h"
+#include "ui/meanings/SeCard.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -31,14 +34,23 @@ struct Chooser {
     QPushButton* cancel = nullptr;
 };
 
-Chooser openChooser(const QString& which, core::ProgramState& st) {
+TForm3::Request deckRequest(const core::ProgramState& st) {
+    return {core::deckEntries(st.folders), {st.DeskName, st.ThalmerStyle, st.Strength11}};
+}
+
+std::unique_ptr<TForm20> languageDialog(const core::ProgramState& st) {
+    return std::make_unique<TForm20>(core::languageEntries(st.folders), st.langu, st.texts);
+}
+
+Chooser openChooser(const QString& which, const core::ProgramState& st) {
     Chooser c;
     if (which == QLatin1String("deck")) {
-        auto* d = new TForm3(st);
+        auto* d = new TForm3(deckRequest(st), st.texts);
         c = {std::unique_ptr<QDialog>(d), d->ListBox1, d->Button1, d->Button2};
     } else {
-        auto* d = new TForm20(st);
-        c = {std::unique_ptr<QDialog>(d), d->ListBox1, d->Button1, d->Button2};
+        auto d = languageDialog(st);
+        c = {nullptr, d->ListBox1, d->Button1, d->Button2};
+        c.dialog = std::move(d);
     }
     return c;
 }
@@ -74,9 +86,9 @@ class TestChoosers : public QObject {
 
     core::ProgramState programState() const {
         core::ProgramState st;
-        st.TarotDir = dir.path();
+        st.folders = core::ProgramFolders(dir.path());
         st.langu = QStringLiteral("English");
-        st.langlist = testsupport::numberedTexts();
+        st.texts = core::InterfaceTexts(testsupport::numberedTexts());
         st.DeskName = QStringLiteral("Velloran");
         st.Strength11 = true;
         core::SetTitles(st);
@@ -132,9 +144,9 @@ private slots:
         for (const QString& f : files)
             testsupport::writeFile(base + f, "x");
         if (folder == QLatin1String("Pics")) {
-            QCOMPARE(core::deckEntries(root.path()), expected);
+            QCOMPARE(core::deckEntries(core::ProgramFolders(root.path())), expected);
         } else {
-            QStringList got = core::languageEntries(root.path());
+            QStringList got = core::languageEntries(core::ProgramFolders(root.path()));
             got.sort();
             QCOMPARE(got, expected);
         }
@@ -142,7 +154,7 @@ private slots:
 
     void captionsComeFromThePack() {
         core::ProgramState st = programState();
-        TForm3 deck(st);
+        TForm3 deck(deckRequest(st), st.texts);
         QCOMPARE(deck.windowTitle(), QStringLiteral("T19"));
         QCOMPARE(deck.RadioGroup1->title(), QStringLiteral("T40"));
         QCOMPARE(deck.traditionalButton->text(), QStringLiteral("T42"));
@@ -153,10 +165,10 @@ private slots:
         QCOMPARE(deck.Button1->text(), QStringLiteral("T0"));
         QCOMPARE(deck.Button2->text(), QStringLiteral("T1"));
         QVERIFY(deck.Label1->isHidden());
-        TForm20 language(st);
-        QCOMPARE(language.windowTitle(), QStringLiteral("T130"));
-        QCOMPARE(language.Button1->text(), QStringLiteral("T0"));
-        QCOMPARE(language.Button2->text(), QStringLiteral("T1"));
+        const auto language = languageDialog(st);
+        QCOMPARE(language->windowTitle(), QStringLiteral("T130"));
+        QCOMPARE(language->Button1->text(), QStringLiteral("T0"));
+        QCOMPARE(language->Button2->text(), QStringLiteral("T1"));
     }
 
     // The current name is selected only when an entry matches it exactly; otherwise OK waits for
@@ -217,7 +229,7 @@ private slots:
         QFETCH(QString, how);
         core::ProgramState st = programState();
         {
-            TForm3 w(st);
+            TForm3 w(deckRequest(st), st.texts);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QVERIFY(w.traditionalButton->isChecked() && w.xiButton->isChecked());
@@ -227,6 +239,7 @@ private slots:
             confirm(how, w.ListBox1, w.Button1);
             QCOMPARE(w.result(), int(QDialog::Accepted));
             QVERIFY(!w.isVisible());
+            core::applyDeckChoice(st, w.choice());
         }
         QCOMPARE(st.DeskName, QStringLiteral("Quillmere"));
         QVERIFY(st.ThalmerStyle);
@@ -235,13 +248,14 @@ private slots:
         for (int n = 0; n < core::MaxCards; ++n)
             QCOMPARE(st.CdTitle[n], core::fixedExtraDeckTitles()[n]);
         {
-            TForm3 w(st);
+            TForm3 w(deckRequest(st), st.texts);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QVERIFY(w.newAgeButton->isChecked() && w.viiiButton->isChecked());
             clickEntry(w.ListBox1, "Velloran");
             confirm(how, w.ListBox1, w.Button1);
             QCOMPARE(w.result(), int(QDialog::Accepted));
+            core::applyDeckChoice(st, w.choice());
         }
         QCOMPARE(st.DeskName, QStringLiteral("Velloran"));
         QCOMPARE(st.numberofextracards, 0);
@@ -259,18 +273,18 @@ private slots:
     void languageChoiceSetsLangu() {
         QFETCH(QString, how);
         core::ProgramState st = programState();
-        TForm20 w(st);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        clickEntry(w.ListBox1, "Russian");
-        confirm(how, w.ListBox1, w.Button1);
-        QCOMPARE(w.result(), int(QDialog::Accepted));
-        QVERIFY(!w.isVisible());
-        QCOMPARE(st.langu, QStringLiteral("Russian"));
+        const auto w = languageDialog(st);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        clickEntry(w->ListBox1, "Russian");
+        confirm(how, w->ListBox1, w->Button1);
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->chosen(), QStringLiteral("Russian"));
     }
 
     // Run modally: another entry and other options are picked, then the dialog is left without
-    // OK. In the deck dialog Esc cancels only from the list and the Cancel button.
+    // OK. Esc cancels wherever the focus is.
     void leavingChangesNothing_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("how");
@@ -280,6 +294,10 @@ private slots:
                                                << "Esc in the list";
         QTest::newRow("deck, Esc on Cancel") << "deck"
                                              << "Esc on Cancel";
+        QTest::newRow("deck, Esc on an option") << "deck"
+                                                << "Esc on an option";
+        QTest::newRow("deck, Esc on OK") << "deck"
+                                         << "Esc on OK";
         QTest::newRow("language, Cancel") << "language"
                                           << "Cancel";
         QTest::newRow("language, Esc in the list") << "language"
@@ -292,29 +310,26 @@ private slots:
         core::ProgramState st = programState();
         const core::ProgramState before = st;
         Chooser c = openChooser(dialog, st);
-        bool escOnOptionsIgnored = true;
         QTimer::singleShot(0, [&] {
-            if (QApplication::activeModalWidget() != c.dialog.get()) return;
+            // Whatever happens here, the dialog is closed at the end, so exec() returns.
+            QWidget* escapeFrom = c.list;
             if (auto* deck = qobject_cast<TForm3*>(c.dialog.get())) {
                 clickEntry(c.list, "Quillmere");
                 deck->newAgeButton->click();
                 deck->viiiButton->click();
-                QTest::keyClick(deck->viiiButton, Qt::Key_Escape);
-                QTest::keyClick(c.ok, Qt::Key_Escape);
-                escOnOptionsIgnored = deck->isVisible();
+                if (how == QLatin1String("Esc on an option")) escapeFrom = deck->viiiButton;
+                if (how == QLatin1String("Esc on OK")) escapeFrom = c.ok;
             } else {
                 clickEntry(c.list, "Russian");
             }
+            if (how == QLatin1String("Esc on Cancel")) escapeFrom = c.cancel;
             if (how == QLatin1String("Cancel"))
                 QTest::mouseClick(c.cancel, Qt::LeftButton);
             else
-                QTest::keyClick(how == QLatin1String("Esc on Cancel")
-                                    ? static_cast<QWidget*>(c.cancel)
-                                    : c.list,
-                                Qt::Key_Escape);
+                QTest::keyClick(escapeFrom, Qt::Key_Escape);
+            if (c.dialog->isVisible()) c.dialog->done(-1);
         });
         QCOMPARE(c.dialog->exec(), int(QDialog::Rejected));
-        QVERIFY(escOnOptionsIgnored);
         QCOMPARE(st.DeskName, before.DeskName);
         QCOMPARE(st.ThalmerStyle, before.ThalmerStyle);
         QCOMPARE(st.Strength11, before.Strength11);
@@ -335,9 +350,9 @@ private slots:
         QTemporaryDir empty;
         if (makeFolder) QDir().mkpath(empty.filePath("Pics/.thumbs"));
         core::ProgramState st = programState();
-        st.TarotDir = empty.path();
+        st.folders = core::ProgramFolders(empty.path());
         st.ThalmerStyle = true;
-        TForm3 w(st);
+        TForm3 w(deckRequest(st), st.texts);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.ListBox1->isHidden() && w.Button2->isHidden());
@@ -350,9 +365,33 @@ private slots:
         QCOMPARE(w.Button1->x(), (439 - 75) / 2 - 6);
         QTest::mouseClick(w.Button1, Qt::LeftButton);
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QCOMPARE(st.DeskName, QStringLiteral("Velloran"));
-        QVERIFY(st.ThalmerStyle);
-        QVERIFY(st.Strength11);
+        QCOMPARE(w.choice().deck, QStringLiteral("Velloran"));
+        QVERIFY(w.choice().ThalmerStyle);
+        QVERIFY(w.choice().Strength11);
+    }
+
+    // A significator position during manual input shows the list of every card: the card
+    // chosen last (King of Pentacles, 77) is found by that list's own numbering.
+    void preselectionFollowsTheShownList_data() {
+        QTest::addColumn<bool>("inputList");
+        QTest::addColumn<int>("row");
+        QTest::newRow("significator list") << false << 37;
+        QTest::newRow("list of every card") << true << 77;
+    }
+    void preselectionFollowsTheShownList() {
+        QFETCH(bool, inputList);
+        QFETCH(int, row);
+        const core::ProgramState st = programState();
+        TForm11::Request request;
+        request.cards = core::selectCardEntries(inputList, 78, st.Strength11);
+        for (int card : request.cards)
+            request.titles << st.CdTitle[card];
+        request.orientation = false;
+        request.preselect = 77;
+        TForm11 w(request);
+        QCOMPARE(w.ListBox1->currentRow(), row);
+        QCOMPARE(w.ListBox1->currentItem()->text(), st.CdTitle[77]);
+        QCOMPARE(core::entryOfCard(77, inputList, 78, st.Strength11), row);
     }
 
     void noLanguages_data() {
@@ -366,17 +405,17 @@ private slots:
         QTemporaryDir empty;
         if (makeFolder) testsupport::writeFile(empty.filePath("Langs/.keep"), "");
         core::ProgramState st = programState();
-        st.TarotDir = empty.path();
-        TForm20 w(st);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.ListBox1->count(), 0);
-        QVERIFY(!w.Button1->isEnabled());
-        QTest::keyClick(w.ListBox1, Qt::Key_Return);
-        QVERIFY(w.isVisible());
-        QTest::keyClick(w.ListBox1, Qt::Key_Escape);
-        QCOMPARE(w.result(), int(QDialog::Rejected));
-        QCOMPARE(st.langu, QStringLiteral("English"));
+        st.folders = core::ProgramFolders(empty.path());
+        const auto w = languageDialog(st);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->ListBox1->count(), 0);
+        QVERIFY(!w->Button1->isEnabled());
+        QTest::keyClick(w->ListBox1, Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QTest::keyClick(w->ListBox1, Qt::Key_Escape);
+        QCOMPARE(w->result(), int(QDialog::Rejected));
+        QVERIFY(w->chosen().isEmpty());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "core/app/ProgramState.h"
+#include "core/app/Startup.h"
 #include "core/lang/LangPack.h"
 
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@ class TestLangPack : public QObject {
     QTemporaryDir dir;
     ProgramState state(const QString& langu) {
         ProgramState s;
-        s.TarotDir = dir.path();
+        s.folders = ProgramFolders(dir.path());
         s.langu = langu;
         return s;
     }
@@ -46,32 +47,40 @@ private slots:
 
     void interfaceTextsFallBackToEnglish() {
         ProgramState s = state("German");
-        loadInterfaceTexts(s);
-        QCOMPARE(s.text(148), QStringLiteral("E148"));
+        LoadLangu(s);
+        QCOMPARE(s.text(Text::MenuSaveRestore), QStringLiteral("E148"));
         QCOMPARE(s.langu, QStringLiteral("German"));
         SetTitles(s);
         QCOMPARE(s.CdTitle[0], QStringLiteral("G0")); // German titles still apply
     }
 
+    // A line the pack lacks comes from the English pack, and where that lacks it too, from the
+    // English texts built into the program.
     void byteOrderMarkAndMissingLines() {
         ProgramState s = state("French");
-        loadInterfaceTexts(s);
-        QCOMPARE(s.text(0), QStringLiteral("F0"));
-        QCOMPARE(s.text(2), QStringLiteral("F2"));
-        QCOMPARE(s.text(3), QString()); // a short pack gives empty texts
-        QCOMPARE(s.text(500), QString());
-        QCOMPARE(s.text(-1), QString());
+        LoadLangu(s);
+        QCOMPARE(s.text(Text::Ok), QStringLiteral("F0"));
+        QCOMPARE(s.text(Text::MenuReadings), QStringLiteral("F2"));
+        QCOMPARE(s.text(Text::MenuStart), QStringLiteral("E3"));
+        QVERIFY(!s.texts.damaged());
+        QCOMPARE(s.text(Text(500)), QString());
+        QCOMPARE(s.text(Text(-1)), QString());
+        const InterfaceTexts shortOnly({"S0"}, {"E0", "E1"});
+        QCOMPARE(shortOnly.text(Text::Cancel), QStringLiteral("E1"));
+        QCOMPARE(shortOnly.text(Text::MenuReadings), QStringLiteral("Readings"));
+        QVERIFY(shortOnly.damaged());
     }
 
     void noPackKeepsTexts() {
         QTemporaryDir empty;
         ProgramState s;
-        s.TarotDir = empty.path();
+        s.folders = ProgramFolders(empty.path());
         s.langu = QStringLiteral("English");
-        s.langlist = QStringList(126, QString());
-        loadInterfaceTexts(s);
-        QCOMPARE(s.langlist.size(), 126);
-        SetTitles(s);
+        s.texts = InterfaceTexts({"kept"});
+        LoadLangu(s);
+        QCOMPARE(s.texts.langlist(), QStringList{"kept"});
+        QCOMPARE(s.text(Text::Shuffle), QStringLiteral("Shuffle")); // built into the program
+        QVERIFY(s.texts.damaged());
         QCOMPARE(s.CdTitle[77], QString());
     }
 
@@ -117,11 +126,11 @@ private slots:
     void helpFiles() {
         writeLines(dir.filePath("Langs/Russian/Tarot.chm"), {"x"});
         writeLines(dir.filePath("Langs/Russian/Tarot.hlp"), {"x"});
-        ProgramState ru = state("Russian");
-        QCOMPARE(packHelpFile(ru, "old"), dir.filePath("Langs/Russian/Tarot.chm"));
-        QCOMPARE(packHelpFile(state("German"), "old"), QStringLiteral("old"));
-        QCOMPARE(contentsHelpFile(state("German")), dir.path() + "/Langs/German/Tarot.chm");
-        QCOMPARE(contentsHelpFile(state("../x")), dir.path() + "/Langs/English/Tarot.chm");
+        const ProgramFolders folders(dir.path());
+        QCOMPARE(packHelpFile(folders, "Russian", "old"), dir.filePath("Langs/Russian/Tarot.chm"));
+        QCOMPARE(packHelpFile(folders, "German", "old"), QStringLiteral("old"));
+        QCOMPARE(contentsHelpFile(folders, "German"), dir.path() + "/Langs/German/Tarot.chm");
+        QCOMPARE(contentsHelpFile(folders, "../x"), dir.path() + "/Langs/English/Tarot.chm");
     }
 };
 

@@ -1,8 +1,10 @@
-#include "FakeTableView.h"
+#include "FakeTable.h"
+#include "SteppingPacer.h"
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
 #include "core/app/ProgramState.h"
 #include "core/app/TableOperations.h"
+#include "core/app/TablePhase.h"
 #include "core/deck/Cutting.h"
 #include "core/deck/Dealing.h"
 #include "core/deck/Random.h"
@@ -13,22 +15,6 @@
 #include <set>
 
 using namespace core;
-
-// Holds the paced steps until the test runs them.
-struct SteppingPacer : Pacer {
-    std::deque<std::function<void()>> queue;
-    void after(int, std::function<void()> step) override { queue.push_back(std::move(step)); }
-    int run(int limit = 1000000) {
-        int n = 0;
-        while (!queue.empty() && n < limit) {
-            auto step = std::move(queue.front());
-            queue.pop_front();
-            step();
-            ++n;
-        }
-        return n;
-    }
-};
 
 std::multiset<int> rowNumbers(const ProgramState& s) {
     std::multiset<int> numbers;
@@ -49,30 +35,32 @@ class TestReading : public QObject {
 
     QTemporaryDir dir;
     ProgramState st;
-    FakeTableView view;
+    FakeTable view;
     SteppingPacer pacer;
     Random random{7};
     std::unique_ptr<TableOperations> ops;
 
     void freshTable() {
         st = ProgramState();
-        st.TarotDir = dir.path();
+        st.folders = ProgramFolders(dir.path());
         st.langu = "English";
-        st.langlist = testsupport::numberedTexts();
+        st.texts = InterfaceTexts(testsupport::numberedTexts());
+        st.windowSize = QSize(1024, 768);
         st.cuttingdeck = true;
         st.usetips = true;
         st.nc = 78;
         st.spp.ResetParser();
-        view = FakeTableView();
+        ops.reset();
+        view = FakeTable();
         pacer.queue.clear();
-        ops = std::make_unique<TableOperations>(st, view, pacer, random);
+        ops = std::make_unique<TableOperations>(st, view, view, view, pacer, random);
     }
 
     // Chooses a spread; significators are answered from `cards`.
     void chooseSpread(const QString& name, std::initializer_list<int> cards = {}) {
         view.spreadAnswers.push_back({true, name});
         for (int c : cards)
-            view.cardAnswers.push_back(TableView::CardChoice{c, false});
+            view.cardAnswers.push_back(TableDialogs::CardChoice{c, false});
         ops->Selectnewspread2Click();
         pacer.run();
     }
@@ -359,17 +347,17 @@ private slots:
         QCOMPARE(view.cardRequests.back().caption, QStringLiteral("T117 3: future"));
         QVERIFY(view.cardRequests.back().inputList);
         QCOMPARE(st.spp.CdChosen[2], false); // cancelled
-        view.cardAnswers = {TableView::CardChoice{7, true}};
+        view.cardAnswers = {TableDialogs::CardChoice{7, true}};
         ops->crdbmpclick(2);
         QVERIFY(st.spp.CdChosen[2] && st.spp.CdOpened[2] && st.spp.CdReversed[2]);
         QCOMPARE(st.controls.label2, QStringLiteral("T75"));
         ops->FormMouseDown(centreOf(20).x(), centreOf(20).y()); // the row takes no clicks now
         QVERIFY(!st.spp.CdChosen[0]);
-        view.cardAnswers = {TableView::CardChoice{7, false}, TableView::CardChoice{8, false}};
+        view.cardAnswers = {TableDialogs::CardChoice{7, false}, TableDialogs::CardChoice{8, false}};
         ops->crdbmpclick(0);
         QCOMPARE(view.messages, QStringList{"T79"});
         QCOMPARE(st.spp.CdCard[0], 8);
-        view.cardAnswers = {TableView::CardChoice{9, false}};
+        view.cardAnswers = {TableDialogs::CardChoice{9, false}};
         ops->crdbmpclick(1);
         QCOMPARE(st.controls.label2, QStringLiteral("Spread completed"));
         QVERIFY(!st.itisinput);
@@ -425,17 +413,87 @@ private slots:
         QVERIFY(saw78);
     }
 
-    // A spread with more positions than cards in play stops drawing when the row runs out.
-    void automaticDrawRunsOutOfCards() {
-        st.drawauto = true;
-        st.cuttingdeck = false;
+    // A spread with more positions than cards in play could never be finished: it is refused
+    // with a message, by the menu and by manual input, and the table stays as it was.
+    void spreadNeedingMoreCardsIsRefused() {
         st.MajorOnly = true;
+        chooseSpread("Three");
+        QCOMPARE(view.positionsBuilt, 1);
         chooseSpread("Huge");
-        shuffleAndStop();
-        QCOMPARE(st.nc, 22);
+        QCOMPARE(view.messages, QStringList{"T151"});
+        QCOMPARE(st.sprName, QStringLiteral("Three"));
+        QCOMPARE(view.positionsBuilt, 1);
+        QVERIFY(st.controls.shuffleShown);
+        view.spreadAnswers.push_back({true, QStringLiteral("Huge")});
+        ops->Input1Click();
+        QCOMPARE(view.messages.size(), 2);
+        QVERIFY(!st.itisinput);
+        st.MajorOnly = false; // with the whole deck the same spread is laid
+        chooseSpread("Huge");
+        QCOMPARE(st.sprName, QStringLiteral("Huge"));
+        QCOMPARE(st.spp.CdCount, 23);
+    }
+
+    // Starting manual input while an automatic draw waits for the shuffle: input takes over, no
+    // card is drawn by the program, and input ends when the last position is filled.
+    void inputCancelsAPendingAutomaticDraw() {
+        st.drawauto = true;
+        chooseSpread("Three");
+        QVERIFY(st.ClickComeon);
+        view.spreadAnswers.push_back({true, QStringLiteral("Three")});
+        ops->Input1Click();
+        pacer.run();
+        QVERIFY(st.itisinput);
         QVERIFY(!st.ClickComeon);
-        QVERIFY(st.spp.CdChosen[21]);
-        QVERIFY(!st.spp.CdChosen[22]);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!st.spp.CdChosen[i]);
+        view.cardAnswers = {TableDialogs::CardChoice{4, false}};
+        ops->crdbmpclick(0);
+        QVERIFY(st.itisinput);
+        view.cardAnswers = {TableDialogs::CardChoice{5, false}};
+        ops->crdbmpclick(1);
+        view.cardAnswers = {TableDialogs::CardChoice{6, true}};
+        ops->crdbmpclick(2);
+        QVERIFY(!st.itisinput);
+        QCOMPARE(st.controls.label2, QStringLiteral("Spread completed"));
+        QVERIFY(view.cardRequests.back().inputList);
+    }
+
+    // A new reading whose significator choice is cancelled hides the old reading's Cut deck:
+    // a click on the pile then starts a new reading instead of dealing this one.
+    void cancelledReadingLeavesNoCut() {
+        chooseSpread("Three");
+        ops->SpeedButton1Click();
+        pacer.run(3);
+        ops->SpeedButton2Click();
+        QVERIFY(st.controls.cutShown);
+        chooseSpread("Querent", {}); // Esc in the select-card dialog
+        QVERIFY(!st.controls.cutShown);
+        view.spreadAnswers.push_back({false, {}});
+        ops->FormMouseDown(st.windowWidth() / 2, st.windowHeight() / 2);
+        pacer.run();
+        QVERIFY(!st.SpreadReady);
+        QVERIFY(view.spreadAnswers.empty()); // the click asked for a new spread
+    }
+
+    // What a click does follows from the state alone.
+    void clickPhases() {
+        QCOMPARE(tablePhase(st), TablePhase::NoReading);
+        chooseSpread("Querent", {});
+        QCOMPARE(tablePhase(st), TablePhase::NoReading);
+        chooseSpread("Three");
+        QCOMPARE(tablePhase(st), TablePhase::ReadyToShuffle);
+        ops->SpeedButton1Click();
+        QCOMPARE(tablePhase(st), TablePhase::Shuffling);
+        ops->SpeedButton2Click();
+        QCOMPARE(tablePhase(st), TablePhase::WaitingForCut);
+        ops->SpeedButton3Click();
+        QCOMPARE(tablePhase(st), TablePhase::Busy);
+        pacer.run();
+        QCOMPARE(tablePhase(st), TablePhase::DrawingFromRow);
+        st.drawauto = true;
+        st.ClickComeon = true;
+        QCOMPARE(tablePhase(st), TablePhase::Waiting);
     }
 
     void optionMessagesWhileWaiting() {

@@ -44,7 +44,7 @@ private slots:
         QVERIFY(!s.printbigcards && !s.UseReversed);
         QVERIFY(s.cuttingdeck && s.usetips && s.printview && s.printexpl);
         QCOMPARE(s.printtype, 0);
-        QCOMPARE(s.backcolor, DefaultTableColor);
+        QCOMPARE(s.backcolor, defaults::TableColor);
         QCOMPARE(s.bigcardwidth, 400);
         QCOMPARE(s.CurQuer, -1);
     }
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(s.bigformwidth, 740);
         QCOMPARE(s.memowidth, 229); // stored as text: not a number
         QCOMPARE(s.memoheight, 248);
-        QCOMPARE(s.backcolor, DefaultTableColor); // too many digits for 32 bits
+        QCOMPARE(s.backcolor, defaults::TableColor); // too many digits for 32 bits
         QCOMPARE(s.CurQuer, -1);
     }
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "core/app/ProgramState.h"
-#include "core/spreads/Catalogue.h"
+#include "core/spreads/SpreadFiles.h"
 #include "core/spreads/TSpreadParser.h"
+#include "core/util/ProgramFolders.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -147,20 +147,20 @@ private slots:
 
         QTemporaryDir dir;
         QDir().mkpath(dir.filePath("Spreads"));
-        ProgramState s;
-        s.TarotDir = dir.path();
-        QVERIFY(SaveLayout(s, p, "Mine", 1200));
+        const ProgramFolders folders(dir.path());
+        QVERIFY(SaveLayout(folders, p, "Mine", 1200));
         QFile f(dir.filePath("Spreads/Mine.spread"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF"
                                          "2\r\nS,100,20,You\r\n-7,13,a, b\r\n"));
         // Reading it back in a 1200 window gives the same explanations and relative places.
-        s.spp.ResetParser();
-        QVERIFY(ParseSpread(s, "Mine", 1200));
-        QCOMPARE(s.spp.CdCountSign, 1);
-        QCOMPARE(s.spp.CdExplain[1], QStringLiteral("a, b"));
-        QCOMPARE(s.spp.CdPosX[0] - s.spp.CdPosX[1], 107);
-        QVERIFY(!SaveLayout(s, p, "../Escape", 1200));
+        TSpreadParser read;
+        read.ResetParser();
+        QVERIFY(ParseSpread(read, folders, "English", "Mine", 1200, 87));
+        QCOMPARE(read.CdCountSign, 1);
+        QCOMPARE(read.CdExplain[1], QStringLiteral("a, b"));
+        QCOMPARE(read.CdPosX[0] - read.CdPosX[1], 107);
+        QVERIFY(!SaveLayout(folders, p, "../Escape", 1200));
     }
 
     void filesAndNames() {
@@ -170,17 +170,16 @@ private slots:
                                "1\n0,0,language\n");
         testsupport::writeFile(dir.filePath("Spreads/English/Bad.spread"),
                                "1\n0,0,\xC3\x28 broken\n");
-        ProgramState s;
-        s.TarotDir = dir.path();
-        s.langu = "English";
-        s.spp.ResetParser();
-        QVERIFY(ParseSpread(s, "Question", 1024));
-        QCOMPARE(s.spp.CdExplain[0], QStringLiteral("common"));
-        s.spp.ResetParser();
-        QVERIFY(!ParseSpread(s, "Bad", 1024)); // invalid UTF-8
-        QVERIFY(!ParseSpread(s, "Missing", 1024));
-        QVERIFY(!ParseSpread(s, "English/Question", 1024));
-        QVERIFY(!ParseSpread(s, "..", 1024));
+        const ProgramFolders folders(dir.path());
+        TSpreadParser spp;
+        spp.ResetParser();
+        QVERIFY(ParseSpread(spp, folders, "English", "Question", 1024, 87));
+        QCOMPARE(spp.CdExplain[0], QStringLiteral("common"));
+        spp.ResetParser();
+        QVERIFY(!ParseSpread(spp, folders, "English", "Bad", 1024, 87)); // invalid UTF-8
+        QVERIFY(!ParseSpread(spp, folders, "English", "Missing", 1024, 87));
+        QVERIFY(!ParseSpread(spp, folders, "English", "English/Question", 1024, 87));
+        QVERIFY(!ParseSpread(spp, folders, "English", "..", 1024, 87));
     }
 };
 

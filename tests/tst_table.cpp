@@ -2,6 +2,7 @@
 #include "core/app/Folders.h"
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
+#include "core/spreads/SpreadArea.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,12 +14,12 @@ class TestTable : public QObject {
 
 private slots:
     void enlargedDefaultsByScreenWidth() {
-        const auto narrow = enlargedDefaults(1023);
+        const auto narrow = defaults::enlargedSizes(1023);
         QCOMPARE(narrow.bigformwidth, 640);
         QCOMPARE(narrow.bigformheight, 540);
         QCOMPARE(narrow.bigcardwidth, 270);
         QCOMPARE(narrow.bigcardheight, 400);
-        const auto wide = enlargedDefaults(1024);
+        const auto wide = defaults::enlargedSizes(1024);
         QCOMPARE(wide.bigformwidth, 740);
         QCOMPARE(wide.bigcardheight, 600);
     }
@@ -62,23 +63,25 @@ private slots:
         QFETCH(bool, bluish);
         const qint32 color = red + green * 256 + blue * 65536;
         QCOMPARE(isBluish(color), bluish);
-        QCOMPARE(indicatorColor(color, IndicatorNavy), bluish ? IndicatorGrey : IndicatorNavy);
+        QCOMPARE(indicatorColor(color, defaults::IndicatorNavy),
+                 bluish ? defaults::IndicatorGrey : defaults::IndicatorNavy);
     }
 
     void colourConversionRoundTrip() {
-        QCOMPARE(rgbFromColorRef(DefaultTableColor), qRgb(17, 85, 17));
+        QCOMPARE(rgbFromColorRef(defaults::TableColor), qRgb(17, 85, 17));
         QCOMPARE(colorRefFromRgb(qRgb(1, 2, 3)), 0x030201);
     }
 
     void tempIsEmptiedButSubfoldersStay() {
         QTemporaryDir dir;
-        createWorkFolders(dir.path());
+        const ProgramFolders folders(dir.path());
+        createWorkFolders(folders);
         QVERIFY(QFileInfo(dir.filePath("Saved")).isDir());
-        QCOMPARE(dialogStartFolder(dir.path()), dir.path() + "/Saved/");
+        QCOMPARE(dialogStartFolder(folders), dir.path() + "/Saved/");
         testsupport::writeFile(dir.filePath("Temp/report1.html"), "x");
         testsupport::writeFile(dir.filePath("Temp/.hidden"), "x");
         testsupport::writeFile(dir.filePath("Temp/sub/keep.bmp"), "x");
-        emptyTempFolder(dir.path());
+        emptyTempFolder(folders);
         QVERIFY(!QFile::exists(dir.filePath("Temp/report1.html")));
         QVERIFY(!QFile::exists(dir.filePath("Temp/.hidden")));
         QVERIFY(QFile::exists(dir.filePath("Temp/sub/keep.bmp")));
@@ -86,7 +89,43 @@ private slots:
 
     void dialogFolderWithoutSaved() {
         QTemporaryDir dir;
-        QCOMPARE(dialogStartFolder(dir.path()), dir.path());
+        QCOMPARE(dialogStartFolder(ProgramFolders(dir.path())), dir.path());
+    }
+
+    // Under a window manager the frame comes on top of the client area; the whole window must
+    // fit the screen's available area.
+    void clientAreaLeavesRoomForTheFrame() {
+        const QRect available(0, 0, 1280, 994);
+        QCOMPARE(clientAreaWithin(available, QMargins()), available);
+        QCOMPARE(clientAreaWithin(available, QMargins(4, 28, 4, 4)), QRect(4, 28, 1272, 962));
+    }
+
+    // The spread area covers every position and the marker beyond the farthest one.
+    void spreadAreaExtent_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QSize>("position");
+        QTest::addColumn<QRect>("marker");
+        QTest::addColumn<QSize>("extent");
+        QTest::newRow("1024") << 1024 << QSize(87, 148) << QRect(387, 248, 10, 10)
+                              << QSize(397, 258);
+        QTest::newRow("1280") << 1280 << QSize(113, 192) << QRect(387, 248, 10, 10)
+                              << QSize(413, 292);
+    }
+    void spreadAreaExtent() {
+        QFETCH(int, windowWidth);
+        QFETCH(QSize, position);
+        QFETCH(QRect, marker);
+        QFETCH(QSize, extent);
+        TSpreadParser spp;
+        spp.CdCount = 2;
+        spp.CdPosX = {10, 300};
+        spp.CdPosY = {100, 0};
+        const auto layout = spreadAreaLayout(spp, windowWidth, 87, 148);
+        QCOMPARE(layout.position, position);
+        QCOMPARE(layout.positions.size(), 2);
+        QCOMPARE(layout.positions[1], QRect(QPoint(300, 0), position));
+        QCOMPARE(layout.marker, marker);
+        QCOMPARE(layout.extent, extent);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "SteppingPacer.h"
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
 #include "platform/ShellOpener.h"
@@ -6,6 +7,7 @@
 #include "ui/meanings/SeCard.h"
 #include "ui/spreads/PositionImage.h"
 #include "ui/spreads/SelectSp.h"
+#include "ui/spreads/SpreadAreaWidget.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -13,11 +15,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace ui;
@@ -36,6 +41,33 @@ struct RecordingOpener : platform::ShellOpener {
     }
     bool hasHandlerFor(const QString&) const override { return handler; }
 };
+
+// Closes every message box that comes up until stopped, keeping their texts; a message box left
+// open would keep a test waiting for ever.
+struct MessageCatcher {
+    QStringList texts;
+    QTimer timer;
+    MessageCatcher() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer.start(5);
+    }
+};
+
+// Picks a colour in the colour dialog; anything else that is open is closed.
+void answerColour(const QColor& colour) {
+    QWidget* open = QApplication::activeModalWidget();
+    if (auto* dlg = qobject_cast<QColorDialog*>(open)) {
+        dlg->setCurrentColor(colour);
+        dlg->accept();
+    } else if (auto* other = qobject_cast<QDialog*>(open)) {
+        other->reject();
+    }
+}
 
 class TestTableForm : public QObject {
     Q_OBJECT
@@ -64,55 +96,77 @@ private slots:
     }
 
     // Start a reading from the menu, pick the spread and the significator in the real dialogs.
+    // The dialogs are answered from timers that only look and click, so a dialog that is not as
+    // expected is still closed and the checks below report it.
     void spreadWithSignificatorThroughTheDialogs() {
         TForm1::Options o = options();
         o.pacer = std::make_shared<core::ImmediatePacer>();
         TForm1 w(o);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        bool sawSpreads = false;
-        bool sawCards = false;
+        struct Seen {
+            QString title;
+            int count = -1;
+            QString entry;
+            bool okEnabled = false;
+            bool optionsHidden = false;
+            bool preview = false;
+        } spreads, cards;
         // The card dialog opens once the spread dialog has closed.
         std::function<void()> answerCards = [&] {
-            auto* cards = qobject_cast<TForm11*>(QApplication::activeModalWidget());
-            if (!cards) {
-                QTimer::singleShot(5, answerCards);
+            auto* dialog = QApplication::activeModalWidget();
+            auto* c = qobject_cast<TForm11*>(dialog);
+            if (!c) {
+                if (dialog)
+                    qobject_cast<QDialog*>(dialog)->reject();
+                else
+                    QTimer::singleShot(5, answerCards);
                 return;
             }
-            QCOMPARE(cards->windowTitle(), QStringLiteral("T80"));
-            QVERIFY(cards->RadioGroup1->isHidden());
-            QCOMPARE(cards->ListBox1->count(), 38);
-            QCOMPARE(cards->ListBox1->item(26)->text(), QStringLiteral("L56")); // card 46
-            cards->ListBox1->setCurrentRow(26);
-            QVERIFY(cards->Image1->isVisible());
-            sawCards = true;
-            QTest::mouseClick(cards->Button1, Qt::LeftButton);
+            cards.title = c->windowTitle();
+            cards.optionsHidden = c->RadioGroup1->isHidden();
+            cards.count = c->ListBox1->count();
+            cards.entry = c->ListBox1->item(26) ? c->ListBox1->item(26)->text() : QString();
+            c->ListBox1->setCurrentRow(26); // card 46
+            cards.preview = c->Image1->isVisible();
+            QTest::mouseClick(c->Button1, Qt::LeftButton);
         };
         QTimer::singleShot(0, [&] {
-            auto* spreads = qobject_cast<TForm2*>(QApplication::activeModalWidget());
-            QVERIFY(spreads);
-            QCOMPARE(spreads->windowTitle(), QStringLiteral("T31"));
-            QCOMPARE(spreads->ListBox1->count(), 2);
-            QVERIFY(!spreads->Button1->isEnabled());
-            QCOMPARE(spreads->ListBox1->item(1)->text(), QStringLiteral("Querent"));
-            spreads->ListBox1->setCurrentRow(1);
-            QVERIFY(spreads->Button1->isEnabled());
-            sawSpreads = true;
+            auto* dialog = QApplication::activeModalWidget();
+            auto* d = qobject_cast<TForm2*>(dialog);
+            if (!d) {
+                if (dialog) qobject_cast<QDialog*>(dialog)->reject();
+                return;
+            }
+            spreads.title = d->windowTitle();
+            spreads.count = d->ListBox1->count();
+            spreads.okEnabled = d->Button1->isEnabled();
+            spreads.entry = d->ListBox1->item(1) ? d->ListBox1->item(1)->text() : QString();
+            d->ListBox1->setCurrentRow(1);
             QTimer::singleShot(5, answerCards);
-            QTest::mouseClick(spreads->Button1, Qt::LeftButton);
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
         });
         w.SelectlayoutF12->trigger();
-        QVERIFY(sawSpreads && sawCards);
+        QCOMPARE(spreads.title, QStringLiteral("T31"));
+        QCOMPARE(spreads.count, 2);
+        QVERIFY(!spreads.okEnabled);
+        QCOMPARE(spreads.entry, QStringLiteral("Querent"));
+        QCOMPARE(cards.title, QStringLiteral("T80"));
+        QVERIFY(cards.optionsHidden);
+        QCOMPARE(cards.count, 38);
+        QCOMPARE(cards.entry, QStringLiteral("L56"));
+        QVERIFY(cards.preview);
         auto& st = w.state();
         QCOMPARE(st.sprName, QStringLiteral("Querent"));
         QCOMPARE(st.spp.CdCard[0], 46);
         QCOMPARE(st.CurQuer, 46);
         QVERIFY(w.SpeedButton1->isVisible() && w.SpeedButton2->isVisible());
-        QVERIFY(w.crdbmp[0] && w.crdbmp[2] && !w.crdbmp[3]);
-        QCOMPARE(w.crdbmp[1]->toolTip(), QStringLiteral("1. first"));
-        QCOMPARE(w.crdbmp[0]->toolTip(), QStringLiteral("you"));
+        const auto& crdbmp = w.ScrollBox1->crdbmp;
+        QVERIFY(crdbmp[0] && crdbmp[2] && !crdbmp[3]);
+        QCOMPARE(crdbmp[1]->toolTip(), QStringLiteral("1. first"));
+        QCOMPARE(crdbmp[0]->toolTip(), QStringLiteral("you"));
         // The significator lies face up with its picture.
-        const QImage face = w.crdbmp[0]->pixmap().toImage();
+        const QImage face = crdbmp[0]->pixmap().toImage();
         QVERIFY(!face.isNull());
         QVERIFY(face.pixelColor(5, 5).red() > 200);
     }
@@ -140,12 +194,7 @@ private slots:
             TForm1 w(options());
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QTimer::singleShot(0, [] {
-                auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-                QVERIFY(dlg);
-                dlg->setCurrentColor(QColor(0, 0, 200));
-                dlg->accept();
-            });
+            QTimer::singleShot(0, [] { answerColour(QColor(0, 0, 200)); });
             w.Backgroundcolor1Click();
             QCOMPARE(w.state().backcolor, 200 * 65536);
             QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
@@ -154,12 +203,7 @@ private slots:
             w.Defaultbackground1Click();
             QCOMPARE(w.canvas()->grab().toImage().pixelColor(5, 5), QColor(17, 85, 17));
             QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
-            QTimer::singleShot(0, [] {
-                auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-                QVERIFY(dlg);
-                dlg->setCurrentColor(QColor(10, 20, 30));
-                dlg->accept();
-            });
+            QTimer::singleShot(0, [] { answerColour(QColor(10, 20, 30)); });
             w.Backgroundcolor1Click();
             w.close();
         }
@@ -181,8 +225,9 @@ private slots:
         QCOMPARE(opener->opened, QStringList{dir.path() + "/Langs/English/Tarot.chm"});
     }
 
-    // Nothing beside the program, and a program folder that cannot be written: it still starts,
-    // shows its table and closes without harm.
+    // Nothing beside the program, and a program folder that cannot be written: it still starts
+    // with the captions built into it, says once that the language pack is damaged, shows its
+    // table and closes without harm.
     void startsWithNothingBesideIt() {
         QTemporaryDir empty;
         QFile::setPermissions(empty.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -190,46 +235,96 @@ private slots:
         o.tarotDir = empty.path();
         o.settingsFile = dir.filePath("settings/bare.reg");
         o.screen = QRect(0, 0, 800, 600);
+        MessageCatcher messages;
         {
             TForm1 w(o);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QCOMPARE(w.Menu1->title(), QString());
-            QCOMPARE(w.state().langlist.size(), 126);
+            QTRY_COMPARE(messages.texts.size(), 1);
+            QVERIFY(messages.texts[0].startsWith(QStringLiteral("The language pack is damaged")));
+            QCOMPARE(w.Menu1->title(), QStringLiteral("Readings"));
+            QCOMPARE(w.Contents1->text(), QStringLiteral("Contents"));
+            QCOMPARE(w.SpeedButton1->text(), QStringLiteral("Shuffle"));
             QCOMPARE(w.state().Spreads, QStringList());
             QCOMPARE(w.canvas()->grab().toImage().pixelColor(5, 5), QColor(17, 85, 17));
+            w.LoadLangu(); // told once only
+            QTest::qWait(20);
+            QCOMPARE(messages.texts.size(), 1);
             w.close();
         }
         QFile::setPermissions(empty.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(QFile::exists(dir.filePath("settings/bare.reg")));
     }
 
-    // Closing the window while the shuffle or the cut is running ends them quietly.
+    // Settings that cannot be written (a folder stands where the file should be) are reported at
+    // shut-down with the place they should have gone to.
+    void unsavedSettingsAreReported() {
+        QTemporaryDir place;
+        QDir().mkpath(place.filePath("Tarot.reg"));
+        TForm1::Options o = options();
+        o.settingsFile = place.filePath("Tarot.reg");
+        MessageCatcher messages;
+        {
+            TForm1 w(o);
+            w.close();
+        }
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(messages.texts[0], QStringLiteral("T150\n") + place.filePath("Tarot.reg"));
+    }
+
+    // Closing the window while the shuffle or the cut is running ends them quietly: the steps
+    // still waiting do nothing, before or after the window is gone.
     void closingMidAnimation() {
         for (bool duringCut : {false, true}) {
-            auto w = std::make_unique<TForm1>(options());
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            auto pacer = std::make_shared<SteppingPacer>();
+            TForm1::Options o = options();
+            o.pacer = pacer;
+            auto w = std::make_unique<TForm1>(o);
             auto& st = w->state();
             w->operations().startReading(QStringLiteral("Other"));
-            QTest::qWait(60);
+            pacer->run();
             w->operations().SpeedButton1Click();
-            QTest::qWait(80);
+            pacer->run(4);
             QVERIFY(st.Shuffle);
             if (duringCut) {
                 st.cuttingdeck = true;
                 w->operations().SpeedButton2Click();
                 w->operations().SpeedButton3Click();
-                QTest::qWait(100);
+                pacer->run(3);
                 QVERIFY(st.controls.busy);
             }
+            QVERIFY(!pacer->queue.empty());
             w->close();
-            QTest::qWait(150); // steps that were waiting must not act on the closed table
             QVERIFY(!st.Shuffle);
+            pacer->run(1);
             QVERIFY(!st.SpreadReady);
             w.reset();
-            QTest::qWait(50);
+            pacer->run();
+            QVERIFY(pacer->queue.empty());
         }
+    }
+
+    // A sideways wheel or a touchpad's tilt has no vertical movement and scrolls nothing; a
+    // turn of the wheel scrolls the spread area by 40 pixels.
+    void wheelScrollsOnlyUpAndDown() {
+        TForm1 w(options());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.ScrollBox1->content()->resize(2000, 3000);
+        w.ScrollBox1->show();
+        QScrollBar* bar = w.ScrollBox1->verticalScrollBar();
+        bar->setValue(200);
+        auto wheel = [&](QPoint delta) {
+            QWheelEvent e(QPointF(5, 5), w.canvas()->mapToGlobal(QPointF(5, 5)), QPoint(), delta,
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w.canvas(), &e);
+        };
+        wheel(QPoint(120, 0));
+        QCOMPARE(bar->value(), 200);
+        wheel(QPoint(0, -120));
+        QCOMPARE(bar->value(), 240);
+        wheel(QPoint(0, 120));
+        QCOMPARE(bar->value(), 200);
     }
 
     void toggleNeedsAReading() {

@@ -59,3 +59,11 @@ bool SettingsStore::sync() {
 }
 
 } // namespace platform
+
+namespace platform {
+
+QString SettingsStore::location() const {
+    return settings_->fileName();
+}
+
+} // namespace platform

@@ -31,6 +31,8 @@ public:
 
     // Writes pending changes; false when the store could not be written.
     bool sync();
+    // Where the settings are kept: the file, or the registry key.
+    QString location() const;
 
 private:
     std::unique_ptr<QSettings> settings_;

@@ -4,8 +4,10 @@
 //   [Deck]
 #include "core/app/ProgramState.h"
 #include "core/deck/CardNumbers.h"
+#include "core/spreads/Catalogue.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 #include "ui/spreads/SelectSp.h"
 #ifdef QUORVANE_HAVE_CHM
 #include "ui/lang/HelpWindow.h"
@@ -65,8 +67,8 @@ void startInput(ui::TForm1& w, const QString& spread) {
     w.operations().SetCards();
     st.itisinput = true;
     w.operations().SpeedButton2Click();
-    st.controls.label2 = st.text(75);
-    w.controlsChanged();
+    st.controls.label2 = st.text(core::Text::InputPrompt);
+    w.screen().controlsChanged();
 }
 
 } // namespace
@@ -107,10 +109,15 @@ int main(int argc, char* argv[]) {
 
     {
         st.sprName = st.Spreads.value(0);
-        ui::TForm2 dialog(st, &w);
-        dialog.setWindowTitle(st.text(31));
-        dialog.Button1->setText(st.text(0));
-        dialog.Button2->setText(st.text(1));
+        ui::TForm2::Request request;
+        request.caption = st.text(core::Text::SelectSpread);
+        request.spreads = st.Spreads;
+        for (const QString& name : st.Spreads)
+            request.displayNames << core::GiveSpreadName(st.texts, name);
+        request.current = st.sprName;
+        request.ok = st.text(core::Text::Ok);
+        request.cancel = st.text(core::Text::Cancel);
+        ui::TForm2 dialog(request, &w);
         dialog.show();
         dialog.move(w.width() / 2 - dialog.width() / 2, w.height() / 2 - dialog.height() / 2);
         shot(prefix + "select-spread");
@@ -162,8 +169,7 @@ int main(int argc, char* argv[]) {
     shot(prefix + "complete-with-additional");
 
 #ifdef QUORVANE_HAVE_CHM
-    HelpWindow help(
-        st.TarotDir + QStringLiteral("/Langs/") + language + QStringLiteral("/Tarot.chm"), &w);
+    HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), &w);
     help.show();
     shot(prefix + "help");
 #endif

@@ -1,23 +1,25 @@
 #include "Folders.h"
 
+#include "core/util/ProgramFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace core {
 
-void createWorkFolders(const QString& tarotDir) {
-    QDir().mkpath(tarotDir + QStringLiteral("/Saved"));
-    QDir().mkpath(tarotDir + QStringLiteral("/Temp"));
+void createWorkFolders(const ProgramFolders& folders) {
+    QDir().mkpath(folders.saved());
+    QDir().mkpath(folders.temp());
 }
 
-QString dialogStartFolder(const QString& tarotDir) {
-    const QString saved = tarotDir + QStringLiteral("/Saved");
-    return QFileInfo(saved).isDir() ? saved + u'/' : tarotDir;
+QString dialogStartFolder(const ProgramFolders& folders) {
+    const QString saved = folders.saved();
+    return QFileInfo(saved).isDir() ? saved + u'/' : folders.tarotDir();
 }
 
-void emptyTempFolder(const QString& tarotDir) {
-    QDir temp(tarotDir + QStringLiteral("/Temp"));
+void emptyTempFolder(const ProgramFolders& folders) {
+    QDir temp(folders.temp());
     if (!temp.exists()) return;
     const QStringList files = temp.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : files)

@@ -4,11 +4,13 @@
 
 namespace core {
 
-// Creates Saved and Temp in the program folder when missing; a failure is left silent.
-void createWorkFolders(const QString& tarotDir);
+class ProgramFolders;
+
+// Creates Saved and Temp when missing; a failure is left silent.
+void createWorkFolders(const ProgramFolders& folders);
 // The folder the open and save dialogs start in: Saved when it exists, else the program folder.
-QString dialogStartFolder(const QString& tarotDir);
+QString dialogStartFolder(const ProgramFolders& folders);
 // Deletes the files in Temp; sub-folders and files that cannot be deleted stay.
-void emptyTempFolder(const QString& tarotDir);
+void emptyTempFolder(const ProgramFolders& folders);
 
 } // namespace core

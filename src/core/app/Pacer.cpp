@@ -14,4 +14,19 @@ void ImmediatePacer::after(int, std::function<void()> step) {
     running_ = false;
 }
 
+void PacedSequence::after(int milliseconds, std::function<void()> step) {
+    ++*token_;
+    pacer_.after(milliseconds, [weak = std::weak_ptr<int>(token_), step = std::move(step)] {
+        const auto token = weak.lock();
+        if (!token) return; // cancelled, or the sequence is gone
+        --*token;
+        step();
+    });
+}
+
+void PacedSequence::cancel() {
+    token_ = std::make_shared<int>(0);
+    ++cancels_;
+}
+
 } // namespace core

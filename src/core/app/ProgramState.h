@@ -1,23 +1,20 @@
 #pragma once
 
+#include "core/app/Defaults.h"
 #include "core/deck/CardNumbers.h"
 #include "core/deck/TCard.h"
+#include "core/lang/InterfaceTexts.h"
 #include "core/spreads/TSpreadParser.h"
+#include "core/util/ProgramFolders.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
 namespace core {
-
-// The colour the table has when nothing else is chosen: dark green, 0x00BBGGRR = 0x115511.
-constexpr qint32 DefaultTableColor = 1135889;
-// Label4's grey on a bluish table.
-constexpr qint32 IndicatorGrey = 7829367;
-// Label4's own colour: navy (0x800000 in 00BBGGRR form).
-constexpr qint32 IndicatorNavy = 0x800000;
 
 // What the table shows besides the cards: the buttons, the labels and the spread area.
 struct TableControls {
@@ -43,7 +40,7 @@ struct ProgramState {
     QStringList Spreads;
     QString sprName;
     qint32 CurrentCard = 0;
-    QString TarotDir;
+    ProgramFolders folders; // the program folder (TarotDir) and every path into it
     QString DeskName;
     bool ThalmerStyle = false;
     bool Strength11 = false;
@@ -56,7 +53,7 @@ struct ProgramState {
     bool createnew = false;
     QString editsprname;
     bool usetips = false;
-    qint32 backcolor = DefaultTableColor;
+    qint32 backcolor = defaults::TableColor;
     bool itisinput = false;
     qint32 bigcardwidth = 0;
     qint32 bigcardheight = 0;
@@ -75,7 +72,7 @@ struct ProgramState {
     QRect oldrct;
     bool toggled = false;
     bool cantoggle = false;
-    qint32 Old4Color = IndicatorNavy;
+    qint32 Old4Color = defaults::IndicatorNavy;
     qint32 printtype = 0;
     bool printview = false;
     bool printschema = false;
@@ -85,20 +82,21 @@ struct ProgramState {
     bool drawauto = false;
     bool ClickComeon = false;
     qint32 CurQuer = -1;
-    qint32 ShowCardWidth = 87;
-    qint32 ShowCardHeight = 148;
+    qint32 ShowCardWidth = defaults::ShowCardWidth;
+    qint32 ShowCardHeight = defaults::ShowCardHeight;
     bool doopening = false;
     bool cuttingdeck = false;
     bool deck3piles = false;
     QString langu;
-    QStringList langlist;
-    qint32 colorDialogColor = DefaultTableColor; // the colour the colour dialog starts from
+    InterfaceTexts texts; // the pack's List.lng (langlist) with its fallbacks
+    qint32 colorDialogColor = defaults::TableColor; // the colour the colour dialog starts from
     TableControls controls;
-    // Counts readings started; a paced sequence of an earlier reading stops when it sees a new one.
-    quint64 readingGeneration = 0;
+    QSize windowSize; // the main window's outer size (W and H of the layouts)
+    QString helpFile; // the help file assigned to the program
 
-    // Interface text N of the current language pack; a line the pack lacks is an empty text.
-    QString text(int n) const { return n >= 0 && n < langlist.size() ? langlist[n] : QString(); }
+    QString text(Text id) const { return texts.text(id); }
+    int windowWidth() const { return windowSize.width(); }
+    int windowHeight() const { return windowSize.height(); }
 };
 
 } // namespace core

@@ -44,7 +44,7 @@ void readSettings(ProgramState& s, const platform::SettingsStore& store,
                   QLocale::Language interfaceLanguage) {
     s.DeskName = textOf(store, "DeckName");
     if (s.DeskName.isEmpty()) s.DeskName = textOf(store, "DeskName");
-    if (s.DeskName.isEmpty()) s.DeskName = QStringLiteral("Velloran");
+    if (s.DeskName.isEmpty()) s.DeskName = QString::fromLatin1(defaults::DeckName);
 
     s.langu = textOf(store, "language");
     if (s.langu.isEmpty()) s.langu = firstLanguage(interfaceLanguage);

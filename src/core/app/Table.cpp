@@ -1,7 +1,7 @@
 #include "Table.h"
 
-#include "core/app/ProgramState.h"
-#include "core/util/Rounding.h"
+#include "core/app/Defaults.h"
+#include "core/spreads/SpreadArea.h"
 
 #include <QColor>
 
@@ -18,19 +18,13 @@ TableGeometry tableGeometry(int w, int h, int cw, int ch) {
     g.speedButton1 = QPoint(w / 2 - 91, h - 120);
     g.speedButton2 = QPoint(w / 2 + 10, h - 120);
     g.speedButton3 = QPoint((w - SpeedButtonWidth) / 2, h - 120);
-    const QSize add = additionalCardSize(w, 87, 148);
+    const QSize add = positionSize(w, defaults::ShowCardWidth, defaults::ShowCardHeight);
     g.additImg = QRect((148 - add.width()) / 2, ch - add.height() - 20, add.width(), add.height());
     return g;
 }
 
-EnlargedDefaults enlargedDefaults(int screenWidth) {
-    if (screenWidth < 1024) return {640, 540, 270, 400};
-    return {740, 740, 400, 600};
-}
-
-QSize additionalCardSize(int w, int showCardWidth, int showCardHeight) {
-    if (w <= 1200) return {showCardWidth, showCardHeight};
-    return {int(roundHalfEven(1.3 * showCardWidth)), int(roundHalfEven(1.3 * showCardHeight))};
+QRect clientAreaWithin(QRect available, QMargins frame) {
+    return available.marginsRemoved(frame);
 }
 
 QPoint pileCardPos(int w, int h, int index) {
@@ -45,7 +39,7 @@ bool isBluish(qint32 color) {
 }
 
 qint32 indicatorColor(qint32 tableColor, qint32 ownColor) {
-    return isBluish(tableColor) ? IndicatorGrey : ownColor;
+    return isBluish(tableColor) ? defaults::IndicatorGrey : ownColor;
 }
 
 unsigned rgbFromColorRef(qint32 color) {

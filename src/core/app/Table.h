@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -26,14 +27,9 @@ constexpr int SpeedButtonHeight = 25;
 
 TableGeometry tableGeometry(int w, int h, int cw, int ch);
 
-// The default sizes of the card meaning window and its picture for a screen width.
-struct EnlargedDefaults {
-    int bigformwidth, bigformheight, bigcardwidth, bigcardheight;
-};
-EnlargedDefaults enlargedDefaults(int screenWidth);
-
-// The additional card's size: the position size, or 1.3 times it in windows wider than 1200.
-QSize additionalCardSize(int w, int showCardWidth, int showCardHeight);
+// Where the window's client area goes so that the whole window, frame included, covers the
+// available area of the screen.
+QRect clientAreaWithin(QRect available, QMargins frame);
 
 // Top-left corners of the 18 card backs of the deck pile.
 constexpr int PileCount = 18;

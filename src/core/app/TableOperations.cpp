@@ -1,13 +1,17 @@
 #include "TableOperations.h"
 
-#include "core/app/Pacer.h"
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
+#include "core/app/TableDialogs.h"
+#include "core/app/TableObserver.h"
+#include "core/app/TablePhase.h"
+#include "core/app/TableSurface.h"
 #include "core/app/Timing.h"
 #include "core/deck/Cutting.h"
 #include "core/deck/Dealing.h"
 #include "core/deck/Random.h"
 #include "core/spreads/Catalogue.h"
+#include "core/spreads/SpreadFiles.h"
 
 namespace core {
 namespace {
@@ -17,14 +21,21 @@ const char* const significatorPrompt = "Click the card-significator to select it
 
 } // namespace
 
-TableOperations::TableOperations(ProgramState& state, TableView& v, Pacer& p, Random& r)
-    : st(state), view(v), pacer(p), random(r) {}
+TableOperations::TableOperations(ProgramState& state, TableDialogs& d, TableObserver& o,
+                                 TableSurface& s, Pacer& pacer, Random& r)
+    : st(state), dialogs(d), observer(o), surface(s), random(r), shuffle_(pacer),
+      significators_(pacer), cut_(s, pacer),
+      autoDraw_(state, r, pacer, [this](int slot, int position) {
+          st.CurrentCard = position;
+          onclick(slot);
+          CheckHit(position);
+      }) {}
 
 QString TableOperations::firstCardPrompt() const {
     const int first = st.spp.CdCountSign;
     // A spread of significators alone has no ordinary position to ask for.
-    if (first >= st.spp.CdCount) return st.text(65);
-    return st.text(66) + crlf + st.spp.CdExplain[first];
+    if (first >= st.spp.CdCount) return st.text(Text::SpreadComplete);
+    return st.text(Text::DrawFirstCard) + crlf + st.spp.CdExplain[first];
 }
 
 int TableOperations::slotOfCard(int card) const {
@@ -33,12 +44,20 @@ int TableOperations::slotOfCard(int card) const {
     return -1;
 }
 
+void TableOperations::stopAll() {
+    st.Shuffle = false;
+    shuffle_.cancel();
+    significators_.cancel();
+    cut_.cancel();
+    autoDraw_.cancel();
+}
+
 // --- Laying cards -------------------------------------------------------------------------
 
 void TableOperations::onclick2(int slot) {
     st.crd[slot].x = TCard::OffTable;
     st.crd[slot].y = TCard::OffTable;
-    view.tableChanged();
+    observer.tableChanged();
 }
 
 void TableOperations::onclick(int slot) {
@@ -52,29 +71,29 @@ void TableOperations::onclick(int slot) {
         spp.CdCard[n] = card.number;
         spp.CdChosen[n] = true;
         spp.CdReversed[n] = card.reversed;
-        view.positionChanged(n);
+        observer.positionChanged(n);
         const int k = st.CurrentCard - spp.CdCountSign;
         if (st.CurrentCard < spp.CdCount) {
             const QString& explain = spp.CdExplain[st.CurrentCard];
             if (k == 0)
-                st.controls.label2 = st.text(66) + crlf + explain;
+                st.controls.label2 = st.text(Text::DrawFirstCard) + crlf + explain;
             else if (k == 1)
-                st.controls.label2 = st.text(67) + crlf + explain;
+                st.controls.label2 = st.text(Text::DrawSecondCard) + crlf + explain;
             else if (k == 2)
-                st.controls.label2 = st.text(68) + crlf + explain;
+                st.controls.label2 = st.text(Text::DrawThirdCard) + crlf + explain;
             else if (k > 2)
-                st.controls.label2 =
-                    st.text(69) + QString::number(k + 1) + st.text(70) + crlf + explain;
+                st.controls.label2 = st.text(Text::DrawCardBefore) + QString::number(k + 1) +
+                                     st.text(Text::DrawCardAfter) + crlf + explain;
         } else {
-            st.controls.label2 = st.text(65);
+            st.controls.label2 = st.text(Text::SpreadComplete);
         }
-        view.controlsChanged();
+        observer.controlsChanged();
         return;
     }
     // The spread is complete: the card becomes the additional card.
     st.AdditCard = card.number;
     st.AdditReversed = card.reversed;
-    view.additionalCardChanged();
+    observer.additionalCardChanged();
 }
 
 void TableOperations::CheckHit(int i) {
@@ -82,34 +101,36 @@ void TableOperations::CheckHit(int i) {
     if (i < 0 || i >= spp.CdCount) return;
     if (spp.CdChosen[i]) {
         if (spp.CdOpened[i]) {
-            view.openMeaning(spp.CdCard[i], spp.CdReversed[i], spp.CdExplain[i]);
+            dialogs.openMeaning(spp.CdCard[i], spp.CdReversed[i], spp.CdExplain[i]);
             return;
         }
         spp.CdOpened[i] = true;
         if (!spp.CdSign[i]) st.AdditAllowed = true;
-        view.positionChanged(i);
+        observer.positionChanged(i);
         return;
     }
     if (!st.itisinput && !spp.CdSign[i]) return; // filled from the row
 
-    TableView::CardRequest request;
+    TableDialogs::CardRequest request;
     request.inputList = st.itisinput;
     request.significator = spp.CdSign[i];
     if (spp.CdSign[i]) {
         if (st.CurQuer >= 0) request.preselect = st.CurQuer;
-        request.caption =
-            spp.CdCountSign == 1 ? st.text(80) : st.text(80) + u' ' + QString::number(i + 1);
+        request.caption = spp.CdCountSign == 1
+                              ? st.text(Text::SelectCard)
+                              : st.text(Text::SelectCard) + u' ' + QString::number(i + 1);
     } else {
-        request.caption = st.text(117) + u' ' + QString::number(i - spp.CdCountSign + 1) +
-                          QStringLiteral(": ") + spp.CdExplain[i];
+        request.caption = st.text(Text::CardForPosition) + u' ' +
+                          QString::number(i - spp.CdCountSign + 1) + QStringLiteral(": ") +
+                          spp.CdExplain[i];
     }
     for (;;) {
-        const auto choice = view.chooseCard(request);
+        const auto choice = dialogs.chooseCard(request);
         if (!choice) break;
         spp.inputnum = choice->card;
         spp.inputrev = choice->reversed;
         if (spp.holdsCard(spp.inputnum)) {
-            view.showMessage(st.text(79));
+            dialogs.showMessage(st.text(Text::CardAlreadyInSpread));
             continue;
         }
         const int slot = slotOfCard(spp.inputnum);
@@ -118,8 +139,8 @@ void TableOperations::CheckHit(int i) {
             st.CurrentCard = i;
             onclick(slot);
             if (spp.CdSign[i]) significatorLaid();
-            if (st.itisinput) st.controls.label2 = st.text(75);
-            view.controlsChanged();
+            if (st.itisinput) st.controls.label2 = st.text(Text::InputPrompt);
+            observer.controlsChanged();
             CheckHit(i);
         } else if (st.nc > 0) {
             // A significator outside the cards in play (a court card with the Major Arcana only)
@@ -131,7 +152,7 @@ void TableOperations::CheckHit(int i) {
             onclick(std::min(st.nc, MaxCards) - 1);
             CheckHit(i);
             significatorLaid();
-            view.controlsChanged();
+            observer.controlsChanged();
         }
         break;
     }
@@ -139,7 +160,7 @@ void TableOperations::CheckHit(int i) {
         st.controls.label2 = QStringLiteral("Spread completed");
         st.CurrentCard = spp.CdCount;
         st.itisinput = false;
-        view.controlsChanged();
+        observer.controlsChanged();
     }
 }
 
@@ -157,32 +178,47 @@ void TableOperations::significatorLaid() {
 // --- Starting a reading -------------------------------------------------------------------
 
 void TableOperations::MakeSpreadAndImages() {
-    if (!ParseSpread(st, st.sprName, view.windowWidth())) view.showMessage(st.text(109));
+    if (!ParseSpread(st.spp, st.folders, st.langu, st.sprName, st.windowWidth(), st.ShowCardWidth))
+        dialogs.showMessage(st.text(Text::SpreadDamaged));
     st.signsneeded = st.spp.CdCountSign;
     st.CurrentCard = 0;
-    view.positionsRebuilt();
+    observer.positionsRebuilt();
+}
+
+bool TableOperations::spreadFitsTheDeck(const QString& spread) {
+    TSpreadParser probe;
+    probe.ResetParser();
+    // A damaged spread is reported when it is laid out.
+    if (!ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth))
+        return true;
+    if (probe.CdCount <= cardsInPlay(st.MajorOnly, st.numberofextracards)) return true;
+    dialogs.showMessage(st.text(Text::SpreadNeedsMoreCards));
+    return false;
 }
 
 void TableOperations::clearTable() {
-    ++st.readingGeneration;
-    st.Shuffle = false;
+    stopAll();
     st.SpreadReady = false;
     st.itisinput = false;
+    st.ClickComeon = false; // a pending automatic draw belongs to the reading left behind
     st.controls.busy = false;
-    view.hideComments();
+    observer.hideComments();
+    st.controls.cutShown = false; // the old reading's cut cannot deal the new one
     st.controls.spreadAreaShown = false;
     st.controls.labelsShown = false;
     st.controls.additShown = false;
     st.toggled = false; // the spread area goes back to its place
     st.cantoggle = false;
-    view.controlsChanged();
-    view.tableChanged();
+    observer.controlsChanged();
+    observer.tableChanged();
 }
 
 void TableOperations::Selectnewspread2Click() {
-    const auto chosen = view.chooseSpread(st.text(31), false);
+    const auto chosen = dialogs.chooseSpread({st.text(Text::SelectSpread), false});
     if (!chosen) return;
-    startReading(chosen->isEmpty() ? st.sprName : *chosen);
+    const QString spread = chosen->isEmpty() ? st.sprName : *chosen;
+    if (!spreadFitsTheDeck(spread)) return;
+    startReading(spread);
 }
 
 void TableOperations::startReading(const QString& spread) {
@@ -191,11 +227,10 @@ void TableOperations::startReading(const QString& spread) {
     st.spp.ResetParser();
     st.AdditAllowed = false;
     if (!st.sprName.isEmpty()) MakeSpreadAndImages();
-    chooseSignificators(0, st.readingGeneration);
+    chooseSignificators(0);
 }
 
-void TableOperations::chooseSignificators(int from, quint64 generation) {
-    if (generation != st.readingGeneration) return;
+void TableOperations::chooseSignificators(int from) {
     int i = from;
     while (i < st.spp.CdCount && !st.spp.CdSign[i])
         ++i;
@@ -205,30 +240,32 @@ void TableOperations::chooseSignificators(int from, quint64 generation) {
         st.controls.shuffleShown = true;
         st.controls.stopShown = true;
         st.controls.cutShown = false;
-        view.controlsChanged();
+        observer.controlsChanged();
         return;
     }
-    pacer.after(timing::SignificatorWait, [this, i, generation] {
-        if (generation != st.readingGeneration) return;
+    significators_.after(timing::SignificatorWait, [this, i] {
         st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
         const int before = st.signsneeded;
+        const unsigned cancels = significators_.cancels();
         CheckHit(i);
-        if (generation != st.readingGeneration) return;
+        if (cancels != significators_.cancels()) return; // a new reading began meanwhile
         if (st.signsneeded == before) {
             // Cancelled: the reading cannot go on; a click on the table starts a new one.
             st.controls.shuffleShown = false;
             st.controls.stopShown = false;
-            view.controlsChanged();
+            observer.controlsChanged();
             return;
         }
         if (i == 0) st.CurQuer = st.spp.CdCard[0];
-        chooseSignificators(i + 1, generation);
+        chooseSignificators(i + 1);
     });
 }
 
 void TableOperations::Input1Click() {
-    const auto chosen = view.chooseSpread(st.text(31) + st.text(32), false);
+    const auto chosen = dialogs.chooseSpread(
+        {st.text(Text::SelectSpread) + st.text(Text::SelectSpreadForInput), false});
     if (!chosen) return;
+    if (!spreadFitsTheDeck(chosen->isEmpty() ? st.sprName : *chosen)) return;
     if (!chosen->isEmpty()) st.sprName = *chosen;
     clearTable();
     st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
@@ -239,15 +276,15 @@ void TableOperations::Input1Click() {
     st.controls.additShown = false;
     st.itisinput = true;
     SpeedButton2Click();
-    view.hideComments();
-    st.controls.label2 = st.text(75);
-    view.controlsChanged();
+    observer.hideComments();
+    st.controls.label2 = st.text(Text::InputPrompt);
+    observer.controlsChanged();
 }
 
 // --- Shuffle, stop and the deal -----------------------------------------------------------
 
 void TableOperations::SetCards() {
-    layOutRow(st.crd, st.nc, st.numberofextracards, view.windowWidth());
+    layOutRow(st.crd, st.nc, st.numberofextracards, st.windowWidth());
     random.reseed();
     dealRandomOrder(st.crd, st.nc, st.UseReversed, random);
 }
@@ -255,110 +292,68 @@ void TableOperations::SetCards() {
 void TableOperations::SpeedButton1Click() {
     if (st.spp.CdCountSign == 0) st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
     SetCards();
-    view.hideComments();
+    observer.hideComments();
     st.controls.stopEnabled = true;
     st.Shuffle = true;
     st.SpreadReady = false;
     st.toggled = false;
     st.cantoggle = false;
-    view.controlsChanged();
-    view.tableChanged();
+    observer.controlsChanged();
+    observer.tableChanged();
     random.reseed();
-    shuffleFrame(0.8, ++shuffleGeneration_);
+    shuffle_.cancel();
+    shuffleFrame(0.8);
 }
 
-void TableOperations::shuffleFrame(double angle, quint64 generation) {
-    if (!st.Shuffle || generation != shuffleGeneration_) return;
+void TableOperations::shuffleFrame(double angle) {
+    if (!st.Shuffle) return;
     shuffleExchanges(st.crd, st.nc, st.UseReversed, random);
-    pacer.after(timing::ShuffleFrame, [this, angle, generation] {
-        if (!st.Shuffle || generation != shuffleGeneration_) return;
-        view.drawLargeBack(shuffleCardPosition(view.windowWidth(), view.windowHeight(), angle));
-        view.flushTable();
-        shuffleFrame(angle + 0.1, generation);
+    shuffle_.after(timing::ShuffleFrame, [this, angle] {
+        if (!st.Shuffle) return;
+        surface.drawLargeBack(shuffleCardPosition(st.windowWidth(), st.windowHeight(), angle));
+        surface.flushTable();
+        shuffleFrame(angle + 0.1);
     });
 }
 
 void TableOperations::SpeedButton2Click() {
     st.Shuffle = false;
-    ++shuffleGeneration_;
+    shuffle_.cancel();
     st.controls.shuffleShown = false;
     st.controls.stopShown = false;
     st.controls.stopEnabled = false;
     st.controls.cutShown = true;
-    view.controlsChanged();
-    view.tableChanged();
+    observer.controlsChanged();
+    observer.tableChanged();
     if (st.doopening || st.itisinput || !st.cuttingdeck) Piling(10, 10);
 }
 
 void TableOperations::SpeedButton3Click() {
-    Piling(view.windowWidth() / 2, view.windowHeight() / 2);
+    Piling(st.windowWidth() / 2, st.windowHeight() / 2);
 }
 
 void TableOperations::Piling(int x, int y) {
     const bool cutDue = st.cuttingdeck && !st.doopening && !st.itisinput;
     if (cutDue) {
-        if (!pileArea(view.windowWidth(), view.windowHeight()).contains(x, y)) {
+        if (!pileArea(st.windowWidth(), st.windowHeight()).contains(x, y)) {
             st.doopening = false;
             return;
         }
-        DoPile(cutPoint(x, view.windowWidth(), st.nc));
+        DoPile(cutPoint(x, st.windowWidth(), st.nc));
         return;
     }
     deal();
 }
 
-// Plays the cut's animation step by step; the table's operations finish the cut when it ends.
-struct TableOperations::CutPlayer : std::enable_shared_from_this<CutPlayer> {
-    TableOperations* ops;
-    std::vector<CutOp> steps;
-    QImage buffer;
-    quint64 generation;
-    int ste;
-
-    void run(size_t from) {
-        ProgramState& st = ops->st;
-        TableView& view = ops->view;
-        if (generation != st.readingGeneration) return;
-        for (size_t k = from; k < steps.size(); ++k) {
-            const CutOp& op = steps[k];
-            switch (op.kind) {
-            case CutOp::ClearButton:
-                view.fillTable(op.rect);
-                break;
-            case CutOp::Grab: {
-                const QImage grabbed = view.grabTable(op.rect);
-                buffer = op.rect.size() == op.size ? grabbed
-                                                   : grabbed.scaled(op.size, Qt::IgnoreAspectRatio,
-                                                                    Qt::SmoothTransformation);
-                break;
-            }
-            case CutOp::Draw:
-                view.drawOnTable(buffer, op.at, QRect(QPoint(0, 0), op.size));
-                break;
-            case CutOp::Pause:
-                view.flushTable();
-                ops->pacer.after(op.ms, [self = shared_from_this(), k] { self->run(k + 1); });
-                return;
-            }
-        }
-        ops->finishCut(ste);
-    }
-};
-
 void TableOperations::DoPile(int ste) {
     st.controls.cutShown = false;
     st.controls.busy = true;
-    view.controlsChanged();
-    const int w = view.windowWidth();
-    const int h = view.windowHeight();
+    observer.controlsChanged();
+    const int w = st.windowWidth();
+    const int h = st.windowHeight();
     const QRect button(tableGeometry(w, h, w, h).speedButton3,
                        QSize(SpeedButtonWidth, SpeedButtonHeight));
-    auto player = std::make_shared<CutPlayer>();
-    player->ops = this;
-    player->steps = cutAnimation(w, h, st.deck3piles, button);
-    player->generation = st.readingGeneration;
-    player->ste = ste;
-    player->run(0);
+    cut_.play(cutAnimation(w, h, st.deck3piles, button), [this, ste] { finishCut(ste); });
 }
 
 void TableOperations::finishCut(int ste) {
@@ -367,16 +362,16 @@ void TableOperations::finishCut(int ste) {
     else
         cutOnce(st.crd, st.nc, ste);
     st.controls.busy = false;
-    view.controlsChanged();
+    observer.controlsChanged();
     deal();
 }
 
 void TableOperations::deal() {
     st.controls.cutShown = false;
     st.SpreadReady = true;
-    view.fillTable(QRect(0, 0, view.windowWidth(), view.windowHeight())); // the wipe
+    surface.fillTable(QRect(0, 0, st.windowWidth(), st.windowHeight())); // the wipe
     st.controls.spreadAreaShown = true;
-    st.controls.label1 = GiveSpreadName(st, st.sprName);
+    st.controls.label1 = GiveSpreadName(st.texts, st.sprName);
     st.controls.label2 = firstCardPrompt();
     if (!st.itisinput) {
         int count = 0;
@@ -386,10 +381,10 @@ void TableOperations::deal() {
     }
     st.controls.labelsShown = true;
     st.cantoggle = true;
-    view.controlsChanged();
-    view.tableChanged();
+    observer.controlsChanged();
+    observer.tableChanged();
     if (st.ClickComeon) {
-        DoRandomDraw([this] {
+        autoDraw_.start([this] {
             st.ClickComeon = false;
             st.doopening = false;
         });
@@ -398,82 +393,40 @@ void TableOperations::deal() {
     st.doopening = false;
 }
 
-// --- The automatic draw -------------------------------------------------------------------
-
-void TableOperations::DoRandomDraw(std::function<void()> done) {
-    random.reseed();
-    drawNextRandom(0, st.readingGeneration, std::move(done));
-}
-
-void TableOperations::drawNextRandom(int i, quint64 generation, std::function<void()> done) {
-    if (generation != st.readingGeneration) return;
-    TSpreadParser& spp = st.spp;
-    while (i < spp.CdCount && spp.CdSign[i])
-        ++i;
-    if (i >= spp.CdCount) {
-        done();
-        return;
-    }
-    pacer.after(timing::AutoDrawStep, [this, i, generation, done] {
-        if (generation != st.readingGeneration) return;
-        // Cards still in the row that the spread does not hold; none left ends the draw.
-        int candidates = 0;
-        for (int k = 0; k < st.nc && k < MaxCards; ++k)
-            if (st.crd[k].isPainted() && !st.spp.holdsCard(st.crd[k].number)) ++candidates;
-        if (candidates == 0) {
-            done();
-            return;
-        }
-        int slot = -1;
-        for (int attempt = 0; attempt < 100000 && slot < 0; ++attempt) {
-            const int v = cardForDealValue(random(st.nc), st.nc);
-            if (!st.spp.holdsCard(v)) slot = slotOfCard(v);
-        }
-        if (slot < 0) { // a row that holds cards from outside the game: take one of them
-            for (int k = 0; k < st.nc && k < MaxCards && slot < 0; ++k)
-                if (st.crd[k].isPainted() && !st.spp.holdsCard(st.crd[k].number)) slot = k;
-        }
-        st.CurrentCard = i;
-        onclick(slot);
-        CheckHit(i);
-        drawNextRandom(i + 1, generation, done);
-    });
-}
-
 // --- Clicks on the table ------------------------------------------------------------------
 
 void TableOperations::FormMouseDown(int x, int y) {
-    if (st.controls.busy) return;
-    bool handled = false;
-    const bool drawing =
-        st.SpreadReady && (st.CurrentCard < st.spp.CdCount || st.AdditAllowed) && !st.itisinput;
-    if (drawing && st.signsneeded <= 0 && !st.ClickComeon) {
+    switch (tablePhase(st)) {
+    case TablePhase::DrawingFromRow:
         for (int k = std::min(st.nc, MaxCards) - 1; k >= 0; --k) {
             if (st.crd[k].hit(x, y)) {
                 onclick(k);
                 break;
             }
         }
-    }
-    if (drawing && st.signsneeded > 0) {
+        break;
+    case TablePhase::ChoosingSignificators: {
         int i = 0;
         while (i < st.spp.CdCount && st.spp.CdChosen[i] && i < st.spp.CdCountSign)
             ++i;
         CheckHit(i);
+        break;
     }
-    if (!st.SpreadReady && st.Shuffle) {
+    case TablePhase::Shuffling:
         SpeedButton2Click();
-        handled = true;
-    }
-    if (!st.SpreadReady && !st.Shuffle && st.controls.shuffleShown && !handled) {
+        break;
+    case TablePhase::ReadyToShuffle:
         SpeedButton1Click();
-        handled = true;
-    }
-    if (!st.SpreadReady && !st.Shuffle && !st.controls.shuffleShown && !handled) {
-        if (st.controls.cutShown)
-            Piling(x, y);
-        else
-            Selectnewspread2Click();
+        break;
+    case TablePhase::WaitingForCut:
+        Piling(x, y);
+        break;
+    case TablePhase::NoReading:
+        Selectnewspread2Click();
+        break;
+    case TablePhase::Busy:
+    case TablePhase::Waiting:
+        break;
     }
 }
 
@@ -485,14 +438,15 @@ void TableOperations::Usereversedpositions1Click() {
 
 void TableOperations::MajorArcanaonly1Click() {
     st.MajorOnly = !st.MajorOnly;
-    st.controls.label4 = st.MajorOnly ? st.text(115) : QString();
-    view.controlsChanged();
+    st.controls.label4 = st.MajorOnly ? st.text(Text::MajorOnlyIndicator) : QString();
+    observer.controlsChanged();
 }
 
 void TableOperations::Drawcardsautomatically1Click() {
     st.drawauto = !st.drawauto;
     if (st.Shuffle || st.controls.shuffleShown || st.controls.cutShown)
-        view.showMessage(st.drawauto ? st.text(45) : st.text(44));
+        dialogs.showMessage(
+            st.text(st.drawauto ? Text::AutoDrawSwitchedOn : Text::AutoDrawSwitchedOff));
 }
 
 void TableOperations::CutDeck1Click() {
@@ -505,7 +459,7 @@ void TableOperations::Cutdeckin3piles1Click() {
 
 void TableOperations::Showlayouttips1Click() {
     st.usetips = !st.usetips;
-    view.tipsChanged();
+    observer.tipsChanged();
 }
 
 } // namespace core

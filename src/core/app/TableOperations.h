@@ -1,24 +1,27 @@
 #pragma once
 
-#include "core/app/TableView.h"
+#include "core/app/AutoDraw.h"
+#include "core/app/CutPlayer.h"
+#include "core/app/Pacer.h"
 
 #include <QString>
-
-#include <functional>
-#include <memory>
 
 namespace core {
 
 struct ProgramState;
-class Pacer;
 class Random;
+class TableDialogs;
+class TableObserver;
+class TableSurface;
 
 // The operations of a reading on the table: choosing a spread and its significators, shuffling,
 // cutting, dealing the row, laying cards into the spread, turning them up, the automatic draw and
-// manual input. They act on the program state and ask the view for everything on the screen.
+// manual input. They act on the program state, ask the user through `dialogs`, report changes to
+// `observer` and draw the animations on `surface`.
 class TableOperations {
 public:
-    TableOperations(ProgramState& state, TableView& view, Pacer& pacer, Random& random);
+    TableOperations(ProgramState& state, TableDialogs& dialogs, TableObserver& observer,
+                    TableSurface& surface, Pacer& pacer, Random& random);
 
     // Menu commands and buttons.
     void Selectnewspread2Click();
@@ -48,26 +51,32 @@ public:
     void onclick(int slot);
     void onclick2(int slot);
 
+    // Stops every animation and paced sequence (the window is closing).
+    void stopAll();
+
 private:
     void deal();
-    struct CutPlayer;
     void DoPile(int ste);
     void finishCut(int ste);
-    void DoRandomDraw(std::function<void()> done);
-    void drawNextRandom(int i, quint64 generation, std::function<void()> done);
-    void chooseSignificators(int i, quint64 generation);
-    void shuffleFrame(double angle, quint64 generation);
+    void chooseSignificators(int from);
+    void shuffleFrame(double angle);
     void significatorLaid();
+    // Whether the spread can be laid with the cards in play; says why not when it cannot.
+    bool spreadFitsTheDeck(const QString& spread);
     // The prompt for the first ordinary position.
     QString firstCardPrompt() const;
     int slotOfCard(int card) const;
     void clearTable();
 
     ProgramState& st;
-    TableView& view;
-    Pacer& pacer;
+    TableDialogs& dialogs;
+    TableObserver& observer;
+    TableSurface& surface;
     Random& random;
-    quint64 shuffleGeneration_ = 0;
+    PacedSequence shuffle_;
+    PacedSequence significators_;
+    CutPlayer cut_;
+    AutoDraw autoDraw_;
 };
 
 } // namespace core

@@ -1,24 +1,15 @@
 #include "CardFiles.h"
 
-#include "core/app/ProgramState.h"
+#include "core/deck/CardNumbers.h"
+#include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
 
 #include <QFileInfo>
 
 namespace core {
 
-QString deckFolder(const QString& tarotDir, const QString& deck) {
-    if (!isPlainName(deck)) return QString();
-    return tarotDir + QStringLiteral("/Pics/") + deck + u'/';
-}
-
-QString cardPicturePath(const QString& tarotDir, const QString& deck, int n) {
-    const QString folder = deckFolder(tarotDir, deck);
-    return folder.isEmpty() ? QString() : folder + QString::number(n) + QStringLiteral(".jpg");
-}
-
-int extraCardCount(const QString& tarotDir, const QString& deck) {
-    const QString path = cardPicturePath(tarotDir, deck, 78);
+int extraCardCount(const ProgramFolders& folders, const QString& deck) {
+    const QString path = folders.cardPicture(deck, ExtraCard);
     return !path.isEmpty() && QFileInfo::exists(path) ? 1 : 0;
 }
 
@@ -31,19 +22,13 @@ QString readMeaningFile(const QString& path) {
     return text;
 }
 
-QString LoadMeaningText(const ProgramState& state, int n, bool reversed) {
-    const QString ending = reversed ? QStringLiteral("r.txt") : QStringLiteral(".txt");
-    const QString file = QString::number(n) + ending;
+QString LoadMeaningText(const ProgramFolders& folders, const QString& deck, const QString& language,
+                        int n, bool reversed) {
     QString text;
-    const QString deck = deckFolder(state.TarotDir, state.DeskName);
-    if (!deck.isEmpty() && QFileInfo::exists(deck + file)) text = readMeaningFile(deck + file);
+    const QString own = folders.deckMeaning(deck, n, reversed);
+    if (!own.isEmpty() && QFileInfo::exists(own)) text = readMeaningFile(own);
     if (text.isEmpty()) {
-        QString path;
-        if (isPlainName(state.langu))
-            path = state.TarotDir + QStringLiteral("/Langs/") + state.langu +
-                   QStringLiteral("/Texts/") + file;
-        if (path.isEmpty() || !QFileInfo::exists(path))
-            path = state.TarotDir + QStringLiteral("/Langs/English/Texts/") + file;
+        const QString path = folders.packMeaning(language, n, reversed);
         if (QFileInfo::exists(path)) text = readMeaningFile(path);
     }
     return text;

@@ -5,15 +5,18 @@
 
 namespace core {
 
-struct ProgramState;
+class ProgramFolders;
 
 // The entries of the Pics folder, files and folders alike, without any name that begins with ".",
 // in the order the deck list shows them: alphabetical, letter case aside. Empty when the folder
 // is missing.
-QStringList deckEntries(const QString& tarotDir);
+QStringList deckEntries(const ProgramFolders& folders);
 
-// Makes `deck` the current deck with the two naming options, counts its extra card from 78.jpg
-// and rebuilds the card titles. The deck's pictures and texts are read when next shown.
-void applyDeckChoice(ProgramState& state, const QString& deck, bool thalmer, bool strength11);
+// What the deck dialog returns: the deck and the two naming options of its titles.
+struct DeckChoice {
+    QString deck;
+    bool ThalmerStyle = false;
+    bool Strength11 = false;
+};
 
 } // namespace core

@@ -1,7 +1,7 @@
 #include "LangPack.h"
 
-#include "core/app/ProgramState.h"
 #include "core/lang/ExtraDeckTitles.h"
+#include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
 
 #include <QFileInfo>
@@ -21,21 +21,6 @@ QString firstLanguage(QLocale::Language language) {
     default:
         return QStringLiteral("English");
     }
-}
-
-QString packFile(const QString& tarotDir, const QString& langu, const QString& fileName) {
-    if (isPlainName(langu)) {
-        const QString own = tarotDir + QStringLiteral("/Langs/") + langu + u'/' + fileName;
-        if (QFileInfo::exists(own)) return own;
-    }
-    const QString english = tarotDir + QStringLiteral("/Langs/English/") + fileName;
-    return QFileInfo::exists(english) ? english : QString();
-}
-
-void loadInterfaceTexts(ProgramState& state) {
-    const QString file = packFile(state.TarotDir, state.langu, QStringLiteral("List.lng"));
-    if (file.isEmpty()) return;
-    state.langlist = readTextLines(file).value_or(QStringList());
 }
 
 const QStringList& fixedExtraDeckTitles() {
@@ -64,39 +49,40 @@ bool lineSelected(int i, bool strength11, bool thalmer) {
 
 } // namespace
 
-void SetTitles(ProgramState& state) {
-    if (state.numberofextracards != 0) {
+void SetTitles(std::array<QString, MaxCards>& titles, const ProgramFolders& folders,
+               const TitleOptions& options) {
+    if (options.numberofextracards != 0) {
         const QStringList& fixed = fixedExtraDeckTitles();
         for (int n = 0; n < MaxCards; ++n)
-            state.CdTitle[n] = fixed[n];
+            titles[n] = fixed[n];
         return;
     }
-    const QString file = packFile(state.TarotDir, state.langu, QStringLiteral("Cards.lng"));
+    const QString file = folders.packFile(options.language, QStringLiteral("Cards.lng"));
     const QStringList lines =
         file.isEmpty() ? QStringList() : readTextLines(file).value_or(QStringList());
     int card = 0;
     for (int i = 0; i < 96 && card < FullDeckCount; ++i) {
-        if (!lineSelected(i, state.Strength11, state.ThalmerStyle)) continue;
+        if (!lineSelected(i, options.Strength11, options.ThalmerStyle)) continue;
         // A short file leaves the titles it cannot give empty.
-        state.CdTitle[card++] = i < lines.size() ? trimControls(lines[i]) : QString();
+        titles[card++] = i < lines.size() ? trimControls(lines[i]) : QString();
     }
 }
 
-QString packHelpFile(const ProgramState& state, const QString& current) {
-    if (!isPlainName(state.langu)) return current;
-    const QString dir = state.TarotDir + QStringLiteral("/Langs/") + state.langu + u'/';
+QString packHelpFile(const ProgramFolders& folders, const QString& language,
+                     const QString& current) {
+    const QString hlp = folders.packHelp(language, QStringLiteral("Tarot.hlp"));
+    if (hlp.isEmpty()) return current;
     QString help = current;
-    if (QFileInfo::exists(dir + QStringLiteral("Tarot.hlp")))
-        help = dir + QStringLiteral("Tarot.hlp");
-    if (state.langu == QLatin1String("Russian") &&
-        QFileInfo::exists(dir + QStringLiteral("Tarot.chm")))
-        help = dir + QStringLiteral("Tarot.chm");
+    if (QFileInfo::exists(hlp)) help = hlp;
+    const QString chm = folders.packHelp(language, QStringLiteral("Tarot.chm"));
+    if (language == QLatin1String("Russian") && QFileInfo::exists(chm)) help = chm;
     return help;
 }
 
-QString contentsHelpFile(const ProgramState& state) {
-    const QString name = isPlainName(state.langu) ? state.langu : QStringLiteral("English");
-    return state.TarotDir + QStringLiteral("/Langs/") + name + QStringLiteral("/Tarot.chm");
+QString contentsHelpFile(const ProgramFolders& folders, const QString& language) {
+    const QString chm = folders.packHelp(language, QStringLiteral("Tarot.chm"));
+    return chm.isEmpty() ? folders.packHelp(QStringLiteral("English"), QStringLiteral("Tarot.chm"))
+                         : chm;
 }
 
 } // namespace core

@@ -1,33 +1,40 @@
 #pragma once
 
+#include "core/deck/CardNumbers.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace core {
 
-struct ProgramState;
+class ProgramFolders;
 
 // The language a first start picks from the user's interface language.
 QString firstLanguage(QLocale::Language language);
 
-// The pack file of the current language, or the English one when the pack lacks it; empty when
-// neither exists.
-QString packFile(const QString& tarotDir, const QString& langu, const QString& fileName);
+// What the card titles depend on.
+struct TitleOptions {
+    QString language;
+    int numberofextracards = 0;
+    bool Strength11 = false;
+    bool ThalmerStyle = false;
+};
 
-// Loads the interface texts of the current language into langlist. When no List.lng exists
-// langlist keeps what it held; a file that cannot be read leaves it empty.
-void loadInterfaceTexts(ProgramState& state);
-
-// Fills CdTitle for the current deck, language and naming options.
-void SetTitles(ProgramState& state);
+// Fills the titles for the deck, language and naming options: the fixed titles of a deck with
+// the extra card, else titles 0 to 77 from the pack's Cards.lng (title 78 is left as it is).
+void SetTitles(std::array<QString, MaxCards>& titles, const ProgramFolders& folders,
+               const TitleOptions& options);
 
 // The titles of a deck that has the extra 79th card, in every language.
 const QStringList& fixedExtraDeckTitles();
 
 // The help file the pack assigns to the program, or `current` when it assigns none.
-QString packHelpFile(const ProgramState& state, const QString& current);
+QString packHelpFile(const ProgramFolders& folders, const QString& language,
+                     const QString& current);
 // The help file the Contents command opens.
-QString contentsHelpFile(const ProgramState& state);
+QString contentsHelpFile(const ProgramFolders& folders, const QString& language);
 
 } // namespace core

@@ -5,8 +5,10 @@
 
 namespace core {
 
+class ProgramFolders;
+
 // The entries of the Langs folder, files and folders alike, without any name that begins with
 // ".", in the order the file system lists them. Empty when the folder is missing.
-QStringList languageEntries(const QString& tarotDir);
+QStringList languageEntries(const ProgramFolders& folders);
 
 } // namespace core

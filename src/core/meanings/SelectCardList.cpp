@@ -53,4 +53,8 @@ int significatorEntry(int card, bool strength11) {
     return swapStrength(e, strength11);
 }
 
+int entryOfCard(int card, bool inputList, int nc, bool strength11) {
+    return int(selectCardEntries(inputList, nc, strength11).indexOf(card));
+}
+
 } // namespace core

@@ -12,5 +12,7 @@ QList<int> selectCardEntries(bool inputList, int nc, bool strength11);
 int entryCard(int entry, bool inputList, int nc, bool strength11);
 // The entry of a card in the significator list (the inverse of entryCard).
 int significatorEntry(int card, bool strength11);
+// The entry of a card in the list the dialog shows, or -1 when the list lacks it.
+int entryOfCard(int card, bool inputList, int nc, bool strength11);
 
 } // namespace core

@@ -1,13 +1,11 @@
 #include "Catalogue.h"
 
-#include "core/app/ProgramState.h"
+#include "core/lang/InterfaceTexts.h"
+#include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -47,11 +45,11 @@ QStringList spreadNamesIn(const QString& folder) {
     return names;
 }
 
-QStringList buildCatalogue(const QString& tarotDir, const QString& langu) {
+QStringList buildCatalogue(const ProgramFolders& folders, const QString& language) {
     QStringList spreads;
-    if (isPlainName(langu))
-        spreads << spreadNamesIn(tarotDir + QStringLiteral("/Spreads/") + langu);
-    for (const QString& name : spreadNamesIn(tarotDir + QStringLiteral("/Spreads")))
+    const QString own = folders.languageSpreads(language);
+    if (!own.isEmpty()) spreads << spreadNamesIn(own);
+    for (const QString& name : spreadNamesIn(folders.spreads()))
         if (!isBuiltIn(name)) spreads << name;
     return ArrangeSpreads(spreads);
 }
@@ -76,48 +74,15 @@ QStringList ArrangeSpreads(QStringList spreads) {
     return result + spreads;
 }
 
-QString GiveSpreadName(const ProgramState& state, const QString& innerName) {
+QString GiveSpreadName(const InterfaceTexts& texts, const QString& innerName) {
     for (int i = 0; i < int(builtIn.size()); ++i)
-        if (innerName == QString::fromUtf8(builtIn[i])) return state.text(139 + i);
+        if (innerName == QString::fromUtf8(builtIn[i]))
+            return texts.text(Text(int(Text::BuiltInSpreadFirst) + i));
     return innerName;
 }
 
 QString UnicName(quint32 tickCount) {
     return QStringLiteral("report") + QString::number(tickCount);
-}
-
-QString spreadFilePath(const QString& tarotDir, const QString& langu, const QString& name) {
-    if (!isPlainName(name)) return QString();
-    const QString common =
-        tarotDir + QStringLiteral("/Spreads/") + name + QStringLiteral(".spread");
-    if (QFileInfo(common).isFile()) return common;
-    if (!isPlainName(langu)) return QString();
-    const QString own =
-        tarotDir + QStringLiteral("/Spreads/") + langu + u'/' + name + QStringLiteral(".spread");
-    return QFileInfo(own).isFile() ? own : QString();
-}
-
-bool ParseSpread(ProgramState& state, const QString& sprName, int windowWidth) {
-    const QString path = spreadFilePath(state.TarotDir, state.langu, sprName);
-    if (path.isEmpty()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return false;
-    if (!state.spp.readLines(splitLines(text))) return false;
-    return state.spp.layOut(windowWidth, state.ShowCardWidth);
-}
-
-bool SaveLayout(const ProgramState& state, const TSpreadParser& spp, const QString& sprname,
-                int windowWidth) {
-    if (!isPlainName(sprname)) return false;
-    const QString folder = state.TarotDir + QStringLiteral("/Spreads");
-    if (!QFileInfo(folder).isDir()) return false;
-    return writeTextLines(folder + u'/' + sprname + QStringLiteral(".spread"),
-                          spp.fileLines(windowWidth));
 }
 
 } // namespace core

@@ -1,5 +1,7 @@
 #include "TableCanvas.h"
 
+#include "core/app/Table.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,6 +31,31 @@ void TableCanvas::ensureBuffer() {
 QPixmap& TableCanvas::buffer() {
     ensureBuffer();
     return buffer_;
+}
+
+void TableCanvas::drawLargeBack(QPoint at) {
+    QPainter p(&buffer());
+    p.drawPixmap(QRect(at, QSize(core::PileCardWidth, core::PileCardHeight)), largeBack,
+                 QRect(0, 0, core::PileCardWidth, core::PileCardHeight));
+}
+
+QImage TableCanvas::grabTable(QRect rect) {
+    // Parts outside the table read as the table colour.
+    QImage out(rect.size(), QImage::Format_RGB32);
+    out.fill(color());
+    QPainter p(&out);
+    p.drawPixmap(QPoint(0, 0), buffer(), rect);
+    return out;
+}
+
+void TableCanvas::drawOnTable(const QImage& picture, QPoint at, QRect source) {
+    QPainter p(&buffer());
+    p.drawImage(at, picture, source);
+}
+
+void TableCanvas::fillTable(QRect rect) {
+    QPainter p(&buffer());
+    p.fillRect(rect, color());
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {

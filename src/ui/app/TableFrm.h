@@ -2,24 +2,20 @@
 
 #include "core/app/ProgramState.h"
 #include "core/app/TableOperations.h"
-#include "core/app/TableView.h"
 #include "core/deck/PictureCache.h"
 #include "core/deck/Random.h"
-#include "ui/app/CardBacks.h"
+#include "ui/app/MainMenu.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <memory>
 #include <optional>
 
 class QAction;
-class QColorDialog;
 class QFrame;
 class QLabel;
 class QMenu;
-class QScrollArea;
 class QToolButton;
 
 namespace core {
@@ -35,13 +31,16 @@ class ShellOpener;
 namespace ui {
 
 class ClickableImage;
+class DialogHost;
 class PositionImage;
+class SpreadAreaWidget;
 class TableCanvas;
+class TableScreen;
 class TForm9;
 
 // The main window: the table on which the whole reading takes place. It owns the program state
-// and translates menu commands, clicks and paints into operations on it.
-class TForm1 : public QMainWindow, public core::TableView {
+// and wires the menu, the table screen, the dialogs and the table's operations together.
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     struct Options {
@@ -60,109 +59,57 @@ public:
     core::ProgramState& state() { return st; }
     core::TableOperations& operations() { return *ops_; }
     TableCanvas* canvas() const { return canvas_; }
-    QString helpFile() const { return helpFile_; }
+    TableScreen& screen() const { return *screen_; }
+    DialogHost& dialogs() const { return *dialogs_; }
+    MainMenu& mainMenu() const { return *menu_; }
+    QString helpFile() const { return st.helpFile; }
+    int windowWidth() const { return st.windowWidth(); }
+    int windowHeight() const { return st.windowHeight(); }
 
     // Main menu.
-    QMenu* Menu1;
-    QAction* SelectlayoutF12;
-    QAction* Openreading1;
-    QAction* Savecurrentreading1;
-    QAction* Input1;
-    QAction* Print1;
-    QAction* Exit1;
+    QMenu *Menu1, *Spreads1, *View1, *Menu2, *Help1;
+    QAction *SelectlayoutF12, *Openreading1, *Savecurrentreading1, *Input1, *Print1, *Exit1;
     QAction* SelectlayoutF11;
-    QMenu* Spreads1;
-    QAction* Createnewspread1;
-    QAction* Editspread1;
-    QMenu* View1;
-    QAction* RemoveDeck1;
-    QAction* Backgroundcolor1;
-    QAction* Defaultbackground1;
-    QAction* Showlayouttips1;
-    QMenu* Menu2;
-    QAction* Selectdesk1;
-    QAction* MajorArcanaonly1;
-    QAction* Usereversedpositions1;
-    QAction* Drawcardsautomatically1;
-    QAction* CutDeck1;
-    QAction* Cutdeckin3piles1;
-    QAction* Resizeenlargedcard1;
-    QAction* SaveRestoredata1;
-    QAction* Language1;
-    QMenu* Help1;
-    QAction* Contents1;
-    QAction* About1;
+    QAction *Createnewspread1, *Editspread1;
+    QAction *RemoveDeck1, *Backgroundcolor1, *Defaultbackground1, *Showlayouttips1;
+    QAction *Selectdesk1, *MajorArcanaonly1, *Usereversedpositions1, *Drawcardsautomatically1;
+    QAction *CutDeck1, *Cutdeckin3piles1, *Resizeenlargedcard1, *SaveRestoredata1, *Language1;
+    QAction *Contents1, *About1;
 
-    // Table controls.
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
-    QToolButton* SpeedButton3;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label4;
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QScrollArea* ScrollBox1;
-    QWidget* spreadArea; // the scrolled content of ScrollBox1
-    QPointer<QWidget> specImg;
-    QPointer<ClickableImage> AdditImg;
-    std::array<QPointer<PositionImage>, core::MaxCards> crdbmp;
-    QColorDialog* ColorDialog1 = nullptr;
-    TForm9* commfo = nullptr;
+    // Table controls (they belong to the table screen).
+    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    QLabel *Label1, *Label2, *Label4;
+    QFrame *Panel1, *Panel2;
+    SpreadAreaWidget* ScrollBox1;
+    ClickableImage* AdditImg;
+    TForm9* commfo;
 
 public slots:
     void Backgroundcolor1Click();
     void Defaultbackground1Click();
     void RemoveDeck1Click();
-    void RemoveDeck();
-    void RestoreDeck();
+    void Selectdesk1Click();
+    void Language1Click();
     void Contents1Click();
     void Exit1Click();
     void LoadLangu();
     void AdditClick();
 
-public:
-    // What the table's operations ask of the screen.
-    int windowWidth() const override { return outer_.width(); }
-    int windowHeight() const override { return outer_.height(); }
-    void showMessage(const QString& text) override;
-    std::optional<QString> chooseSpread(const QString& caption, bool forEdit) override;
-    std::optional<CardChoice> chooseCard(const CardRequest& request) override;
-    void openMeaning(int card, bool reversed, const QString& position) override;
-    void controlsChanged() override;
-    void positionsRebuilt() override;
-    void positionChanged(int position) override;
-    void tipsChanged() override;
-    void additionalCardChanged() override;
-    void tableChanged() override;
-    void hideComments() override;
-    void drawLargeBack(QPoint at) override;
-    QImage grabTable(QRect rect) override;
-    void drawOnTable(const QImage& picture, QPoint at, QRect source) override;
-    void fillTable(QRect rect) override;
-    void flushTable() override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();
-    void buildMenu();
-    void buildTable();
-    void layOutTable();
-    void applyBackground();
+    void runCommand(Command command);
     void applyOptionMarks();
-    void repaintEmptyPositions();
-    void renderPosition(int i);
-    QSize positionSize() const;
-    void FormPaint(QPainter& painter);
-    void WMMouseWheel(int delta);
-    int outerWidth() const;
-    int outerHeight() const;
+    void coverScreen();
+    void fitFrame();
+    void tellDamagedPack();
 
     core::ProgramState st;
     Options options_;
@@ -172,11 +119,13 @@ private:
     core::PictureCache pictures_;
     core::Random random_;
     std::shared_ptr<core::Pacer> pacer_;
-    std::unique_ptr<core::TableOperations> ops_;
-    CardBacks backs_;
     TableCanvas* canvas_ = nullptr;
-    QString helpFile_;
-    QSize outer_;
+    TableScreen* screen_ = nullptr;
+    MainMenu* menu_ = nullptr;
+    std::unique_ptr<DialogHost> dialogs_;
+    std::unique_ptr<core::TableOperations> ops_;
+    QRect available_;
+    bool packDamageTold_ = false;
     bool closed_ = false;
 };
 

@@ -1,13 +1,10 @@
 #include "SelectDk.h"
 
-#include "core/app/ProgramState.h"
-#include "core/deck/DeckChoice.h"
+#include "core/lang/InterfaceTexts.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -33,101 +30,35 @@ QGroupBox* radioGroup(QWidget* parent, const QString& caption, const QRect& plac
 
 } // namespace
 
-TForm3::TForm3(core::ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setWindowTitle(state.text(19));
-    setFixedSize(439, 284);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(16, 16, 201, 225);
-    RadioGroup1 = radioGroup(this, state.text(40), QRect(240, 16, 185, 65), traditionalButton,
-                             newAgeButton, state.text(42), state.text(43));
-    RadioGroup2 = radioGroup(this, state.text(41), QRect(240, 96, 185, 65), viiiButton, xiButton,
-                             QStringLiteral("VIII"), QStringLiteral("XI"));
-    Button1 = new QPushButton(state.text(0), this);
-    Button1->setGeometry(128, 256, 75, 25);
-    Button1->setDefault(true);
-    Button1->setEnabled(false);
-    Button2 = new QPushButton(state.text(1), this);
-    Button2->setGeometry(232, 256, 75, 25);
-    Label1 = new QLabel(QStringLiteral("Desks were not found."), this);
-    Label1->setGeometry(16, 24, 409, 113);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont big = Label1->font();
-    big.setPixelSize(16);
-    Label1->setFont(big);
-    QPalette black = Label1->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(black);
-    Label1->hide();
-
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox1Click);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm3::ListBox1DblClick);
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    // Esc cancels from the list and the Cancel button only.
-    ListBox1->installEventFilter(this);
-    Button2->installEventFilter(this);
-
-    const QStringList decks = core::deckEntries(state.TarotDir);
-    if (decks.isEmpty()) {
-        ListBox1->hide();
-        Button2->hide();
+TForm3::TForm3(const Request& request, const core::InterfaceTexts& texts, QWidget* parent)
+    : ListChoiceDialog(texts.text(core::Text::SelectDeck),
+                       {QSize(439, 284), QRect(16, 16, 201, 225), QRect(128, 256, 75, 25),
+                        QRect(232, 256, 75, 25), QRect(16, 24, 409, 113)},
+                       texts.text(core::Text::Ok), texts.text(core::Text::Cancel), parent),
+      decks_(request.decks), choice_(request.current) {
+    using core::Text;
+    RadioGroup1 = radioGroup(this, texts.text(Text::DeckCourtGroup), QRect(240, 16, 185, 65),
+                             traditionalButton, newAgeButton, texts.text(Text::DeckTraditional),
+                             texts.text(Text::DeckNewAge));
+    RadioGroup2 = radioGroup(this, texts.text(Text::DeckStrengthGroup), QRect(240, 96, 185, 65),
+                             viiiButton, xiButton, QStringLiteral("VIII"), QStringLiteral("XI"));
+    (request.current.ThalmerStyle ? newAgeButton : traditionalButton)->setChecked(true);
+    (request.current.Strength11 ? xiButton : viiiButton)->setChecked(true);
+    if (decks_.isEmpty()) {
         RadioGroup1->hide();
         RadioGroup2->hide();
-        Label1->setText(Label1->text() + QStringLiteral("\r\nMake sure that the \"Pics\" directory "
-                                                        "exists and contains images."));
-        Label1->show();
-        Button1->move((width() - Button1->width()) / 2 - 6, Button1->y());
-        Button1->setEnabled(true);
-    } else {
-        ListBox1->addItems(decks);
-        const int selected = decks.indexOf(state.DeskName);
-        if (selected >= 0) {
-            ListBox1->setCurrentRow(selected);
-            ListBox1->scrollToItem(ListBox1->item(selected));
-            Button1->setEnabled(true);
-        }
-    }
-    (state.ThalmerStyle ? newAgeButton : traditionalButton)->setChecked(true);
-    (state.Strength11 ? xiButton : viiiButton)->setChecked(true);
-}
-
-void TForm3::ListBox1Click() {
-    if (ListBox1->currentRow() >= 0 && !ListBox1->selectedItems().isEmpty())
-        Button1->setEnabled(true);
-}
-
-void TForm3::ListBox1DblClick() {
-    if (ListBox1->currentRow() >= 0 && !ListBox1->selectedItems().isEmpty()) Button1Click();
-}
-
-void TForm3::Button1Click() {
-    QString deck = state_.DeskName;
-    if (!ListBox1->isHidden()) {
-        const QListWidgetItem* item = ListBox1->currentItem();
-        if (!item || !item->isSelected()) return;
-        deck = item->text();
-    }
-    core::applyDeckChoice(state_, deck, newAgeButton->isChecked(), xiButton->isChecked());
-    accept();
-}
-
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TForm3::keyPressEvent(QKeyEvent* event) {
-    // Elsewhere (the option buttons, OK) Esc does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
+        showNotice(QStringLiteral("Desks were not found.\r\nMake sure that the \"Pics\" directory "
+                                  "exists and contains images."));
         return;
     }
-    QDialog::keyPressEvent(event);
+    setEntries(decks_, int(decks_.indexOf(request.current.deck)));
+}
+
+bool TForm3::choose(int row) {
+    if (row >= 0) choice_.deck = decks_.value(row);
+    choice_.ThalmerStyle = newAgeButton->isChecked();
+    choice_.Strength11 = xiButton->isChecked();
+    return true;
 }
 
 } // namespace ui

@@ -1,48 +1,44 @@
 #pragma once
 
-#include <QDialog>
+#include "core/deck/DeckChoice.h"
+#include "ui/common/ListChoiceDialog.h"
 
 class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
 
 namespace core {
-struct ProgramState;
+class InterfaceTexts;
 }
 
 namespace ui {
 
 // The deck selection dialog: the decks found under Pics and the two naming options of the card
-// titles. OK makes the choice current and rebuilds the titles; Cancel changes nothing.
-class TForm3 : public QDialog {
+// titles. OK gives the choice; Cancel gives nothing.
+class TForm3 : public ListChoiceDialog {
     Q_OBJECT
 public:
-    TForm3(core::ProgramState& state, QWidget* parent = nullptr);
+    struct Request {
+        QStringList decks;
+        core::DeckChoice current;
+    };
+    TForm3(const Request& request, const core::InterfaceTexts& texts, QWidget* parent = nullptr);
 
-    QListWidget* ListBox1;
+    // What OK chose: the selected deck with the options (the current deck when there is none).
+    core::DeckChoice choice() const { return choice_; }
+
     QGroupBox* RadioGroup1; // the sequence of the court cards
     QRadioButton* traditionalButton;
     QRadioButton* newAgeButton;
     QGroupBox* RadioGroup2; // the numeral of the Strength card
     QRadioButton* viiiButton;
     QRadioButton* xiButton;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QLabel* Label1;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private slots:
-    void ListBox1Click();
-    void ListBox1DblClick();
-    void Button1Click();
+    bool choose(int row) override;
 
 private:
-    core::ProgramState& state_;
+    QStringList decks_;
+    core::DeckChoice choice_;
 };
 
 } // namespace ui

@@ -1,35 +1,29 @@
 #pragma once
 
-#include <QDialog>
-
-class QListWidget;
-class QPushButton;
+#include "ui/common/ListChoiceDialog.h"
 
 namespace core {
-struct ProgramState;
+class InterfaceTexts;
 }
 
 namespace ui {
 
-// The language selection dialog: the packs under Langs as the folder lists them. OK makes the
-// chosen one the current language; the caller then reloads the texts. Cancel and Esc change
-// nothing.
-class TForm20 : public QDialog {
+// The language selection dialog: the packs under Langs as the folder lists them. OK gives the
+// chosen one; Cancel and Esc give nothing.
+class TForm20 : public ListChoiceDialog {
     Q_OBJECT
 public:
-    TForm20(core::ProgramState& state, QWidget* parent = nullptr);
+    TForm20(const QStringList& packs, const QString& current, const core::InterfaceTexts& texts,
+            QWidget* parent = nullptr);
 
-    QListWidget* ListBox1;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    QString chosen() const { return chosen_; }
 
-private slots:
-    void ListBox1Click();
-    void ListBox1DblClick();
-    void Button1Click();
+protected:
+    bool choose(int row) override;
 
 private:
-    core::ProgramState& state_;
+    QStringList packs_;
+    QString chosen_;
 };
 
 } // namespace ui

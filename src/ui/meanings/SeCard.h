@@ -1,55 +1,52 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/common/ListChoiceDialog.h"
+
+#include <QImage>
 #include <QList>
 
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
+#include <functional>
 
-namespace core {
-struct ProgramState;
-class PictureCache;
-} // namespace core
+class QGroupBox;
+class QRadioButton;
 
 namespace ui {
 
 // The select-card dialog: a list of card titles with a preview, and the straight/reversed
 // choice. Serves manual input (every card in play) and the significators (the Major Arcana and
 // the court cards).
-class TForm11 : public QDialog {
+class TForm11 : public ListChoiceDialog {
     Q_OBJECT
 public:
-    TForm11(const core::ProgramState& state, bool inputList, core::PictureCache& pictures,
-            QWidget* parent = nullptr);
+    struct Request {
+        QString caption;
+        QList<int> cards;        // the card of each entry
+        QStringList titles;      // entry for entry
+        bool orientation = true; // offer straight or reversed (not for a significator)
+        int preselect = -1;      // a card to select at once, or -1
+        QString ok, cancel, orientationGroup, straight, reversed;
+        std::function<QImage(int card, QSize size)> picture; // the preview of a card
+    };
+    explicit TForm11(const Request& request, QWidget* parent = nullptr);
 
-    // Selects the entry of card `actnum` in the significator list and shows its preview.
+    // Selects the entry of card `actnum` and shows its preview.
     void ClickQuer(int actnum);
 
     int inputnum = 0;
     bool inputrev = false;
 
-    QListWidget* ListBox1;
     QGroupBox* RadioGroup1;
     QRadioButton* straightButton;
     QRadioButton* reversedButton;
     QLabel* Image1;
-    QPushButton* Button1;
-    QPushButton* Button2;
 
-private slots:
-    void ListBox1Click();
-    void ListBox1DblClick();
-    void Button1Click();
+protected:
+    bool choose(int row) override;
+    void selected(int row) override;
 
 private:
-    int selectedCard() const;
-    const core::ProgramState& state_;
-    core::PictureCache& pictures_;
-    bool inputList_;
     QList<int> cards_;
+    std::function<QImage(int, QSize)> picture_;
 };
 
 } // namespace ui

@@ -1,37 +1,35 @@
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
-
-class QLabel;
-class QListWidget;
-class QPushButton;
-
-namespace core {
-struct ProgramState;
-}
+#include "ui/common/ListChoiceDialog.h"
 
 namespace ui {
 
 // The spread selection dialog: the catalogue by display name; OK gives the internal name.
-class TForm2 : public QDialog {
+class TForm2 : public ListChoiceDialog {
     Q_OBJECT
 public:
-    TForm2(const core::ProgramState& state, QWidget* parent = nullptr);
+    struct Request {
+        QString caption;
+        QStringList spreads;      // internal names, in catalogue order
+        QStringList displayNames; // entry for entry
+        QString current;          // the spread to select at once
+        QString ok, cancel;
+        QString emptyNotice; // shown when the catalogue is empty
+        bool foredit = false;
+    };
+    explicit TForm2(const Request& request, QWidget* parent = nullptr);
 
-    bool foredit = false;
+    // The internal name chosen with OK (empty with an empty catalogue).
+    QString chosen() const { return chosen_; }
+    bool foredit() const { return foredit_; }
+
+protected:
+    bool choose(int row) override;
+
+private:
     QStringList RealBox; // internal names, entry for entry
-    QString chosen;      // the internal name chosen with OK (empty with an empty catalogue)
-
-    QListWidget* ListBox1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QLabel* Label1;
-
-private slots:
-    void ListBox1Click();
-    void ListBox1DblClick();
-    void Button1Click();
+    QString chosen_;
+    bool foredit_;
 };
 
 } // namespace ui

@@ -3,16 +3,16 @@
 // A table without a window: it records what the operations ask of the screen and answers the
 // dialogs from scripted choices.
 
-#include "core/app/TableView.h"
+#include "core/app/TableDialogs.h"
+#include "core/app/TableObserver.h"
+#include "core/app/TableSurface.h"
 
 #include <QList>
 #include <QStringList>
 
 #include <deque>
 
-struct FakeTableView : core::TableView {
-    int width = 1024;
-    int height = 768;
+struct FakeTable : core::TableDialogs, core::TableObserver, core::TableSurface {
     std::deque<std::pair<bool, QString>> spreadAnswers; // false: cancelled
     std::deque<std::optional<CardChoice>> cardAnswers;
     QStringList messages;
@@ -22,10 +22,8 @@ struct FakeTableView : core::TableView {
     QList<QPoint> draws;
     int positionsBuilt = 0;
 
-    int windowWidth() const override { return width; }
-    int windowHeight() const override { return height; }
     void showMessage(const QString& text) override { messages << text; }
-    std::optional<QString> chooseSpread(const QString&, bool) override {
+    std::optional<QString> chooseSpread(const SpreadRequest&) override {
         if (spreadAnswers.empty()) return std::nullopt;
         const auto [ok, name] = spreadAnswers.front();
         spreadAnswers.pop_front();
@@ -40,6 +38,7 @@ struct FakeTableView : core::TableView {
         return a;
     }
     void openMeaning(int card, bool, const QString&) override { meaningsOpened << card; }
+
     void controlsChanged() override {}
     void positionsRebuilt() override { ++positionsBuilt; }
     void positionChanged(int) override {}
@@ -47,6 +46,7 @@ struct FakeTableView : core::TableView {
     void additionalCardChanged() override {}
     void tableChanged() override {}
     void hideComments() override {}
+
     void drawLargeBack(QPoint at) override { backsDrawn << at; }
     QImage grabTable(QRect rect) override { return QImage(rect.size(), QImage::Format_RGB32); }
     void drawOnTable(const QImage&, QPoint at, QRect) override { draws << at; }

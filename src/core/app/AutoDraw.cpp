@@ -1,0 +1,53 @@
+#include "AutoDraw.h"
+
+#include "core/app/ProgramState.h"
+#include "core/app/Timing.h"
+#include "core/deck/Random.h"
+
+namespace core {
+
+void AutoDraw::start(std::function<void()> done) {
+    sequence_.cancel();
+    done_ = std::move(done);
+    random.reseed();
+    drawFrom(0);
+}
+
+void AutoDraw::drawFrom(int i) {
+    const TSpreadParser& spp = st.spp;
+    while (i < spp.CdCount && spp.CdSign[i])
+        ++i;
+    if (i >= spp.CdCount) {
+        if (done_) done_();
+        return;
+    }
+    sequence_.after(timing::AutoDrawStep, [this, i] {
+        const int slot = pickSlot();
+        if (slot < 0) { // the row holds no card the spread lacks
+            if (done_) done_();
+            return;
+        }
+        lay_(slot, i);
+        drawFrom(i + 1);
+    });
+}
+
+int AutoDraw::pickSlot() {
+    const int n = std::min(st.nc, MaxCards);
+    int candidates = 0;
+    for (int k = 0; k < n; ++k)
+        if (st.crd[k].isPainted() && !st.spp.holdsCard(st.crd[k].number)) ++candidates;
+    if (candidates == 0) return -1;
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        const int v = cardForDealValue(random(st.nc), st.nc);
+        if (st.spp.holdsCard(v)) continue;
+        for (int k = 0; k < n; ++k)
+            if (st.crd[k].number == v) return k;
+    }
+    // A row that holds cards from outside the game: take one of them.
+    for (int k = 0; k < n; ++k)
+        if (st.crd[k].isPainted() && !st.spp.holdsCard(st.crd[k].number)) return k;
+    return -1;
+}
+
+} // namespace core

@@ -1,0 +1,85 @@
+#include "Startup.h"
+
+#include "core/app/Folders.h"
+#include "core/app/ProgramState.h"
+#include "core/app/Settings.h"
+#include "core/deck/CardFiles.h"
+#include "core/deck/DeckChoice.h"
+#include "core/lang/LangPack.h"
+#include "core/spreads/Catalogue.h"
+
+namespace core {
+
+void startProgram(ProgramState& st, const platform::SettingsStore& store,
+                  const StartupEnvironment& env) {
+    st.windowSize = env.windowSize;
+    st.backcolor = defaults::TableColor;
+    st.Shuffle = st.SpreadReady = st.itisinput = false;
+    st.sprName.clear();
+    const auto big = defaults::enlargedSizes(env.windowSize.width());
+    st.bigformwidth = big.bigformwidth;
+    st.bigformheight = big.bigformheight;
+    st.bigcardwidth = big.bigcardwidth;
+    st.bigcardheight = big.bigcardheight;
+    st.memowidth = defaults::MemoWidth;
+    st.memoheight = defaults::MemoHeight;
+    st.keepstraight = false;
+    st.numberofextracards = 0;
+    st.MajorOnly = false;
+    st.signsneeded = 0;
+    st.drawauto = false;
+    st.ClickComeon = false;
+    st.CurQuer = -1;
+    st.keepactual = false;
+    st.langu.clear();
+    st.ShowCardWidth = defaults::ShowCardWidth;
+    st.ShowCardHeight = defaults::ShowCardHeight;
+    st.tcomm = env.today;
+    st.folders = ProgramFolders(env.tarotDir);
+    st.texts = InterfaceTexts();
+
+    readSettings(st, store, env.interfaceLanguage);
+    st.Old4Color = defaults::IndicatorNavy;
+
+    st.crd = {};
+    st.spp = TSpreadParser();
+    st.Spreads.clear();
+    st.numberofextracards = extraCardCount(st.folders, st.DeskName);
+    SetTitles(st);
+    st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
+
+    st.helpFile = st.folders.helpFile();
+    createWorkFolders(st.folders);
+    st.Spreads = buildCatalogue(st.folders, st.langu);
+
+    LoadLangu(st);
+    st.controls.label4 = st.MajorOnly ? st.text(Text::MajorOnlyIndicator) : QString();
+    st.doopening = false;
+}
+
+void LoadLangu(ProgramState& st) {
+    st.texts = InterfaceTexts::load(st.folders, st.langu, st.texts);
+    SetTitles(st);
+    st.helpFile = packHelpFile(st.folders, st.langu, st.helpFile);
+}
+
+void SetTitles(ProgramState& st) {
+    SetTitles(st.CdTitle, st.folders,
+              {st.langu, st.numberofextracards, st.Strength11, st.ThalmerStyle});
+}
+
+void applyDeckChoice(ProgramState& st, const DeckChoice& choice) {
+    st.DeskName = choice.deck;
+    st.ThalmerStyle = choice.ThalmerStyle;
+    st.Strength11 = choice.Strength11;
+    st.numberofextracards = extraCardCount(st.folders, choice.deck);
+    SetTitles(st);
+}
+
+bool shutDownProgram(const ProgramState& st, platform::SettingsStore& store) {
+    const bool saved = writeSettings(st, store);
+    emptyTempFolder(st.folders);
+    return saved;
+}
+
+} // namespace core

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLocale>
+#include <QSize>
+#include <QString>
+
+namespace platform {
+class SettingsStore;
+}
+
+namespace core {
+
+struct DeckChoice;
+struct ProgramState;
+
+// What start-up learns from the machine.
+struct StartupEnvironment {
+    QString tarotDir; // the program folder
+    QSize windowSize; // the main window's outer size
+    QLocale::Language interfaceLanguage = QLocale::English;
+    QString today; // today's date in the user's short format
+};
+
+// Builds the program state at start-up: the defaults, the stored settings, the cards, the
+// titles, the work folders, the spread catalogue and the language.
+void startProgram(ProgramState& state, const platform::SettingsStore& store,
+                  const StartupEnvironment& environment);
+
+// Loads the current language's interface texts, then the card titles and the help file.
+void LoadLangu(ProgramState& state);
+// Fills the card titles for the current deck, language and naming options.
+void SetTitles(ProgramState& state);
+// Makes the chosen deck current with its naming options and rebuilds the titles.
+void applyDeckChoice(ProgramState& state, const DeckChoice& choice);
+
+// Shut-down: writes the settings and empties the scratch folder. False when the settings could
+// not be written.
+bool shutDownProgram(const ProgramState& state, platform::SettingsStore& store);
+
+} // namespace core

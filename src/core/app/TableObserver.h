@@ -1,0 +1,19 @@
+#pragma once
+
+namespace core {
+
+// Notices that the table's state changed, so the screen can show it.
+class TableObserver {
+public:
+    virtual ~TableObserver() = default;
+
+    virtual void controlsChanged() = 0;             // buttons, labels, spread area, indicator
+    virtual void positionsRebuilt() = 0;            // new position images for the spread
+    virtual void positionChanged(int position) = 0; // a position was laid or turned up
+    virtual void tipsChanged() = 0;
+    virtual void additionalCardChanged() = 0;
+    virtual void tableChanged() = 0; // redraw the table from the state
+    virtual void hideComments() = 0;
+};
+
+} // namespace core

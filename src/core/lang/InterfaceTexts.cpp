@@ -1,0 +1,48 @@
+#include "InterfaceTexts.h"
+
+#include "core/util/ProgramFolders.h"
+#include "core/util/TextFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+InterfaceTexts::InterfaceTexts(QStringList langlist, QStringList english)
+    : langlist_(std::move(langlist)), english_(std::move(english)) {}
+
+InterfaceTexts InterfaceTexts::load(const ProgramFolders& folders, const QString& language,
+                                    const InterfaceTexts& previous) {
+    const QString listFile = QStringLiteral("List.lng");
+    InterfaceTexts texts = previous;
+    const QString file = folders.packFile(language, listFile);
+    if (!file.isEmpty()) texts.langlist_ = readTextLines(file).value_or(QStringList());
+    const QString english = folders.englishPack() + listFile;
+    texts.english_ = file == english || !QFileInfo::exists(english)
+                         ? (file == english ? texts.langlist_ : QStringList())
+                         : readTextLines(english).value_or(QStringList());
+    return texts;
+}
+
+const QStringList& InterfaceTexts::builtIn() {
+    static const QStringList lines = [] {
+        QFile file(QStringLiteral(":/builtin/List.lng"));
+        return file.open(QIODevice::ReadOnly) ? decodeLines(file.readAll()) : QStringList();
+    }();
+    return lines;
+}
+
+QString InterfaceTexts::text(Text id) const {
+    const int n = static_cast<int>(id);
+    if (n < 0) return QString();
+    if (n < langlist_.size()) return langlist_[n];
+    if (n < english_.size()) return english_[n];
+    const QStringList& fallback = builtIn();
+    return n < fallback.size() ? fallback[n] : QString();
+}
+
+bool InterfaceTexts::damaged() const {
+    return std::max(langlist_.size(), english_.size()) < TextLineCount;
+}
+
+} // namespace core

@@ -1,0 +1,37 @@
+#include "SpreadArea.h"
+
+#include "core/spreads/TSpreadParser.h"
+#include "core/util/Rounding.h"
+
+#include <algorithm>
+
+namespace core {
+
+QSize positionSize(int windowWidth, int showCardWidth, int showCardHeight) {
+    if (windowWidth <= 1200) return {showCardWidth, showCardHeight};
+    return {int(roundHalfEven(1.3 * showCardWidth)), int(roundHalfEven(1.3 * showCardHeight))};
+}
+
+SpreadAreaLayout spreadAreaLayout(const TSpreadParser& spp, int windowWidth, int showCardWidth,
+                                  int showCardHeight) {
+    SpreadAreaLayout layout;
+    layout.position = positionSize(windowWidth, showCardWidth, showCardHeight);
+    int farX = 0;
+    int farY = 0;
+    QRect covered(0, 0, 10, 10);
+    const int count = std::clamp(spp.CdCount, 0, TSpreadParser::MaxPositions);
+    for (int i = 0; i < count; ++i) {
+        const QRect place(QPoint(spp.CdPosX[i], spp.CdPosY[i]), layout.position);
+        layout.positions << place;
+        farX = std::max(farX, spp.CdPosX[i]);
+        farY = std::max(farY, spp.CdPosY[i]);
+        covered |= place;
+    }
+    // The marker lies beyond the farthest position; the area covers it and every position.
+    layout.marker = QRect(farX + showCardWidth, farY + showCardHeight, 10, 10);
+    covered |= layout.marker;
+    layout.extent = QSize(std::max(covered.right() + 1, 1), std::max(covered.bottom() + 1, 1));
+    return layout;
+}
+
+} // namespace core

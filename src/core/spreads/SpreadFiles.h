@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+
+class ProgramFolders;
+class TSpreadParser;
+
+// Reads a spread into the parser and lays it out for a main window of outer width `windowWidth`
+// with positions `cardWidth` wide. False when the file is missing or damaged; what was read up
+// to the damage stays.
+bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
+                 const QString& sprName, int windowWidth, int cardWidth);
+// Writes the spread into the common folder; false when it cannot be written.
+bool SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp, const QString& sprname,
+                int windowWidth);
+
+} // namespace core

@@ -1,0 +1,234 @@
+#include "TableScreen.h"
+
+#include "core/app/ProgramState.h"
+#include "core/app/Table.h"
+#include "core/deck/PictureCache.h"
+#include "ui/app/TableCanvas.h"
+#include "ui/output/CommForm.h"
+#include "ui/spreads/PositionImage.h"
+#include "ui/spreads/SpreadAreaWidget.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace ui {
+namespace {
+
+QColor qcolor(qint32 colorRef) {
+    return QColor::fromRgb(core::rgbFromColorRef(colorRef));
+}
+
+// A word longer than the label is wide would be cut off: take a smaller font until it fits.
+void fitWordsToWidth(QLabel* label, int pixels) {
+    QFont f = label->font();
+    for (; pixels > 10; --pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetrics metrics(f);
+        int widest = 0;
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        if (widest <= label->width()) break;
+    }
+    label->setFont(f);
+}
+
+QFont pixelFont(int pixels, bool bold = false) {
+    QFont f = QApplication::font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+QToolButton* tableButton(QWidget* table, const char* caption) {
+    auto* b = new QToolButton(table);
+    b->setText(QString::fromLatin1(caption));
+    b->setAutoRaise(true);
+    b->setFixedSize(core::SpeedButtonWidth, core::SpeedButtonHeight);
+    b->setFont(pixelFont(16, true));
+    // Aqua on the table, greyed when disabled; painted by the style, no style sheet needed.
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::ButtonText, QColor(0, 255, 255));
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(74, 138, 138));
+    b->setPalette(pal);
+    b->setCursor(Qt::PointingHandCursor);
+    b->hide();
+    return b;
+}
+
+QLabel* tableLabel(QWidget* table, int pixels, const QColor& color) {
+    auto* l = new QLabel(table);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFont(pixelFont(pixels));
+    setTextColor(l, color);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->hide();
+    return l;
+}
+
+QFrame* divider(QWidget* table, bool sunken) {
+    auto* panel = new QFrame(table);
+    if (sunken) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    panel->hide();
+    return panel;
+}
+
+} // namespace
+
+TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures,
+                         TableCanvas* canvas, QWidget* window)
+    : QObject(window), st(state), pictures_(pictures), canvas_(canvas) {
+    SpeedButton1 = tableButton(canvas, "Shuffle");
+    SpeedButton2 = tableButton(canvas, "Stop");
+    SpeedButton2->setEnabled(false);
+    SpeedButton3 = tableButton(canvas, "Cut deck");
+    Label1 = tableLabel(canvas, 15, QColor(0, 255, 255));
+    Label2 = tableLabel(canvas, 15, QColor(192, 192, 192));
+    Label4 = tableLabel(canvas, 19, qcolor(core::defaults::IndicatorNavy));
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label4->setWordWrap(false);
+    Label4->show();
+    Panel1 = divider(canvas, true);
+    Panel2 = divider(canvas, false);
+    ScrollBox1 = new SpreadAreaWidget(st, pictures, canvas);
+    AdditImg = new ClickableImage(canvas);
+    AdditImg->setScaledContents(true);
+    AdditImg->setCursor(Qt::PointingHandCursor);
+    AdditImg->hide();
+
+    // The comments window stands beside the table, hidden until a reading needs it.
+    commfo = new TForm9(window);
+    commfo->Button2->hide();
+    commfo->Button1->move((commfo->width() - commfo->Button1->width()) / 2, commfo->Button1->y());
+
+    canvas_->renderTable = [this](QPainter& p) { FormPaint(p); };
+    canvas_->tableColor = [this] { return qcolor(st.backcolor); };
+}
+
+void TableScreen::setBacks(const CardBacks& backs) {
+    backs_ = backs;
+    canvas_->largeBack = backs.large;
+    ScrollBox1->largeBack = backs.large;
+    canvas_->invalidateTable();
+}
+
+void TableScreen::layOut() {
+    const auto g = core::tableGeometry(st.windowWidth(), st.windowHeight(), canvas_->width(),
+                                       canvas_->height());
+    Panel1->setGeometry(g.panel1);
+    Panel2->setGeometry(g.panel2);
+    Label1->setGeometry(g.label1);
+    Label2->setGeometry(g.label2);
+    Label4->setGeometry(g.label4);
+    SpeedButton1->move(g.speedButton1);
+    SpeedButton2->move(g.speedButton2);
+    SpeedButton3->move(g.speedButton3);
+    AdditImg->setGeometry(g.additImg);
+    st.oldrct = g.scrollBox;
+    ScrollBox1->applyPlace();
+    commfo->move(st.windowWidth() - commfo->width(), 0);
+}
+
+void TableScreen::applyBackground() {
+    const QColor table = qcolor(st.backcolor);
+    for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, table);
+        w->setPalette(p);
+    }
+    ScrollBox1->applyTableColor();
+    setTextColor(Label4, qcolor(core::indicatorColor(st.backcolor, st.Old4Color)));
+    ScrollBox1->repaintEmptyPositions();
+    canvas_->invalidateTable();
+}
+
+void TableScreen::retranslate(const core::InterfaceTexts& texts) {
+    using core::Text;
+    SpeedButton1->setText(texts.text(Text::Shuffle));
+    SpeedButton2->setText(texts.text(Text::Stop));
+    SpeedButton3->setText(texts.text(Text::CutDeck));
+    commfo->setWindowTitle(texts.text(Text::Comments));
+    commfo->Button1->setText(texts.text(Text::Ok));
+    commfo->Button2->setText(texts.text(Text::NoComments));
+}
+
+void TableScreen::FormPaint(QPainter& p) {
+    p.fillRect(QRect(QPoint(0, 0), canvas_->size()), qcolor(st.backcolor));
+    if (st.SpreadReady) {
+        for (int i = 0; i < st.nc && i < core::MaxCards; ++i)
+            st.crd[i].Draw(p, backs_.small);
+        return;
+    }
+    for (int i = 0; i < core::PileCount; ++i) {
+        const QPoint at = core::pileCardPos(st.windowWidth(), st.windowHeight(), i);
+        p.drawPixmap(QRect(at, QSize(core::PileCardWidth, core::PileCardHeight)),
+                     canvas_->largeBack, QRect(0, 0, core::PileCardWidth, core::PileCardHeight));
+    }
+}
+
+void TableScreen::controlsChanged() {
+    const core::TableControls& c = st.controls;
+    SpeedButton1->setVisible(c.shuffleShown);
+    SpeedButton2->setVisible(c.stopShown);
+    SpeedButton2->setEnabled(c.stopEnabled);
+    SpeedButton3->setVisible(c.cutShown);
+    ScrollBox1->setVisible(c.spreadAreaShown);
+    Panel1->setVisible(c.spreadAreaShown);
+    Panel2->setVisible(c.spreadAreaShown);
+    Label1->setText(c.label1);
+    Label2->setText(c.label2);
+    fitWordsToWidth(Label1, 15);
+    fitWordsToWidth(Label2, 15);
+    Label1->setVisible(c.labelsShown);
+    Label2->setVisible(c.labelsShown);
+    Label4->setText(c.label4);
+    Label4->setVisible(!st.SpreadReady);
+    AdditImg->setVisible(c.additShown);
+    ScrollBox1->applyPlace();
+    emit controlsApplied();
+}
+
+void TableScreen::positionsRebuilt() {
+    ScrollBox1->rebuild();
+}
+
+void TableScreen::positionChanged(int position) {
+    ScrollBox1->renderPosition(position);
+}
+
+void TableScreen::tipsChanged() {
+    ScrollBox1->applyTips();
+}
+
+void TableScreen::additionalCardChanged() {
+    const QImage face = pictures_.picture(st.folders.cardPicture(st.DeskName, st.AdditCard),
+                                          AdditImg->size(), st.AdditReversed);
+    if (face.isNull()) return;
+    AdditImg->setPixmap(QPixmap::fromImage(face));
+    st.controls.additShown = true;
+    AdditImg->show();
+    AdditImg->raise();
+}
+
+void TableScreen::tableChanged() {
+    canvas_->invalidateTable();
+}
+
+void TableScreen::hideComments() {
+    commfo->hide();
+}
+
+} // namespace ui

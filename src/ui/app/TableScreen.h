@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/app/TableObserver.h"
+#include "ui/app/CardBacks.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QFrame;
+class QLabel;
+class QPainter;
+class QToolButton;
+
+namespace core {
+class InterfaceTexts;
+class PictureCache;
+struct ProgramState;
+} // namespace core
+
+namespace ui {
+
+class ClickableImage;
+class SpreadAreaWidget;
+class TableCanvas;
+class TForm9;
+
+// The table as the user sees it: the deck pile or the row painted on the canvas, the buttons,
+// the labels of the left column, the dividers, the spread area, the additional card and the
+// comments window. It shows the program state whenever the operations say it changed.
+class TableScreen : public QObject, public core::TableObserver {
+    Q_OBJECT
+public:
+    TableScreen(core::ProgramState& state, core::PictureCache& pictures, TableCanvas* canvas,
+                QWidget* window);
+
+    // The card backs of the pile, the row and face-down spread cards.
+    void setBacks(const CardBacks& backs);
+    // Places the controls for the window's size.
+    void layOut();
+    // The table colour on the canvas, the dividers, the spread area and the indicator.
+    void applyBackground();
+    // The pack's captions on the buttons and the comments window.
+    void retranslate(const core::InterfaceTexts& texts);
+    // Paints the table from the state: the row once it is dealt, else the deck pile.
+    void FormPaint(QPainter& painter);
+
+    void controlsChanged() override;
+    void positionsRebuilt() override;
+    void positionChanged(int position) override;
+    void tipsChanged() override;
+    void additionalCardChanged() override;
+    void tableChanged() override;
+    void hideComments() override;
+
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label4;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    SpreadAreaWidget* ScrollBox1;
+    ClickableImage* AdditImg;
+    TForm9* commfo;
+
+signals:
+    // The controls were brought up to date (the menu follows the busy flag).
+    void controlsApplied();
+
+private:
+    core::ProgramState& st;
+    core::PictureCache& pictures_;
+    TableCanvas* canvas_;
+    CardBacks backs_;
+};
+
+} // namespace ui

@@ -1,0 +1,148 @@
+#include "SpreadAreaWidget.h"
+
+#include "core/app/ProgramState.h"
+#include "core/app/Table.h"
+#include "core/deck/PictureCache.h"
+#include "core/spreads/SpreadArea.h"
+#include "ui/spreads/PositionImage.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace ui {
+
+SpreadAreaWidget::SpreadAreaWidget(const core::ProgramState& state, core::PictureCache& pictures,
+                                   QWidget* table)
+    : QScrollArea(table), st(state), pictures_(pictures), table_(table) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    content_ = new QWidget;
+    content_->setAutoFillBackground(false);
+    content_->resize(1, 1);
+    setWidget(content_);
+    viewport()->setAutoFillBackground(true);
+    specImg_ = new QWidget(content_);
+    specImg_->setGeometry(0, 0, 10, 10);
+    hide();
+    viewport()->installEventFilter(this);
+    table_->installEventFilter(this);
+}
+
+void SpreadAreaWidget::rebuild() {
+    for (auto& image : crdbmp) {
+        delete image;
+        image = nullptr;
+    }
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    const auto layout =
+        core::spreadAreaLayout(st.spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
+    for (int i = 0; i < layout.positions.size(); ++i) {
+        auto* image = new PositionImage(i, content_);
+        crdbmp[i] = image;
+        image->setScaledContents(true);
+        image->setCursor(Qt::PointingHandCursor);
+        image->setGeometry(layout.positions[i]);
+        connect(image, &PositionImage::clicked, this, &SpreadAreaWidget::positionClicked);
+        renderPosition(i);
+        image->show();
+    }
+    applyTips();
+    specImg_->setGeometry(layout.marker);
+    content_->resize(layout.extent);
+}
+
+void SpreadAreaWidget::renderPosition(int i) {
+    if (i < 0 || i >= core::MaxCards) return;
+    PositionImage* image = crdbmp[i];
+    if (!image) return;
+    const QSize size = image->size();
+    const core::TSpreadParser& spp = st.spp;
+    if (i < spp.CdCount && spp.CdChosen[i]) {
+        if (spp.CdOpened[i]) {
+            const QImage face = pictures_.picture(
+                st.folders.cardPicture(st.DeskName, spp.CdCard[i]), size, spp.CdReversed[i]);
+            if (!face.isNull()) {
+                image->setPixmap(QPixmap::fromImage(face));
+                return;
+            }
+            // A picture that cannot be read leaves the card back.
+        }
+        image->setPixmap(largeBack.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    QPixmap empty(size);
+    const QColor table = QColor::fromRgb(core::rgbFromColorRef(st.backcolor));
+    empty.fill(table);
+    QPainter p(&empty);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    // The label in a colour that stands out from the table.
+    p.setPen(table.lightness() < 128 ? QColor(230, 230, 230) : QColor(Qt::black));
+    QFont f = QApplication::font();
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.drawText(QRect(5, 5, size.width() - 6, 20), Qt::AlignLeft | Qt::AlignTop,
+               spp.positionLabel(i));
+    p.end();
+    image->setPixmap(empty);
+}
+
+void SpreadAreaWidget::repaintEmptyPositions() {
+    for (int i = 0; i < core::MaxCards; ++i) {
+        if (!crdbmp[i]) continue;
+        if (st.SpreadReady && (i >= st.spp.CdCount || st.spp.CdChosen[i])) continue;
+        renderPosition(i);
+    }
+}
+
+void SpreadAreaWidget::applyTips() {
+    for (int i = 0; i < st.spp.CdCount && i < core::MaxCards; ++i)
+        if (crdbmp[i]) crdbmp[i]->setToolTip(st.usetips ? st.spp.positionTip(i) : QString());
+}
+
+void SpreadAreaWidget::applyTableColor() {
+    QPalette p = viewport()->palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(core::rgbFromColorRef(st.backcolor)));
+    viewport()->setPalette(p);
+}
+
+void SpreadAreaWidget::applyPlace() {
+    if (st.toggled) {
+        setGeometry(0, 0, table_->width(), table_->height());
+        raise();
+    } else {
+        setGeometry(st.oldrct);
+    }
+}
+
+void SpreadAreaWidget::RemoveDeck(core::ProgramState& state) {
+    state.oldrct = geometry();
+    state.toggled = true;
+    applyPlace();
+}
+
+void SpreadAreaWidget::RestoreDeck(core::ProgramState& state) {
+    state.toggled = false;
+    applyPlace();
+}
+
+void SpreadAreaWidget::WMMouseWheel(int delta) {
+    if (!isVisible()) return;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + (delta >= 0 ? -40 : 40));
+}
+
+bool SpreadAreaWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && (watched == viewport() || watched == table_)) {
+        // A sideways wheel or a touchpad's tilt has no vertical movement: it scrolls nothing.
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta != 0) WMMouseWheel(delta);
+        return true;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+} // namespace ui

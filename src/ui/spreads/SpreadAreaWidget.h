@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/deck/CardNumbers.h"
+#include "ui/spreads/PositionImage.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QScrollArea>
+
+#include <array>
+
+namespace core {
+class PictureCache;
+struct ProgramState;
+} // namespace core
+
+namespace ui {
+
+// The spread area (ScrollBox1): the pictures of the spread's positions in a scrolled area, the
+// marker beyond the farthest one, the toggled view that lets the area fill the table, and
+// scrolling by the mouse wheel, on the area or anywhere on the table.
+class SpreadAreaWidget : public QScrollArea {
+    Q_OBJECT
+public:
+    SpreadAreaWidget(const core::ProgramState& state, core::PictureCache& pictures, QWidget* table);
+
+    // The card back put on positions that hold a card lying face down.
+    QPixmap largeBack;
+
+    // New position pictures for the state's spread.
+    void rebuild();
+    // Draws position i from the state: empty frame with its label, card back or card face.
+    void renderPosition(int i);
+    // Redraws the empty positions in the table colour.
+    void repaintEmptyPositions();
+    void applyTips();
+    void applyTableColor();
+    // Puts the area where the state wants it: its normal rectangle, or the whole table.
+    void applyPlace();
+    // The toggled view: the area fills the table (RemoveDeck) or goes back (RestoreDeck).
+    void RemoveDeck(core::ProgramState& state);
+    void RestoreDeck(core::ProgramState& state);
+    void WMMouseWheel(int delta);
+
+    QWidget* content() const { return content_; }
+    QWidget* specImg() const { return specImg_; }
+    PositionImage* position(int i) const { return crdbmp[i]; }
+
+    std::array<QPointer<PositionImage>, core::MaxCards> crdbmp;
+
+signals:
+    void positionClicked(int position);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const core::ProgramState& st;
+    core::PictureCache& pictures_;
+    QWidget* table_;
+    QWidget* content_;
+    QWidget* specImg_;
+};
+
+} // namespace ui

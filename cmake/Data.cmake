@@ -46,6 +46,20 @@ if(TARGET quorvane-deckgen)
     add_custom_target(quorvane-decks ALL DEPENDS ${_deck_outputs})
 endif()
 
+# A deck's own meaning texts lie beside its pictures, laid there after the deck is drawn and, as
+# with the language packs, only when missing or older than the source.
+if(QUORVANE_SECOND_DECK_STYLE AND EXISTS ${QUORVANE_DATA_DIR}/Pics/${QUORVANE_SECOND_DECK_NAME})
+    add_custom_target(quorvane-deck-texts ALL
+        COMMAND ${CMAKE_COMMAND} -DSRC=${QUORVANE_DATA_DIR}/Pics/${QUORVANE_SECOND_DECK_NAME}
+                -DDST=${QUORVANE_OUT_DIR}/Pics/${QUORVANE_SECOND_DECK_NAME}
+                -P ${CMAKE_SOURCE_DIR}/cmake/CopyNewer.cmake
+        COMMENT "Laying the ${QUORVANE_SECOND_DECK_NAME} deck's meaning texts beside its pictures"
+        VERBATIM)
+    if(TARGET quorvane-decks)
+        add_dependencies(quorvane-deck-texts quorvane-decks)
+    endif()
+endif()
+
 if(EXISTS ${QUORVANE_DATA_DIR}/help/help.cmake)
     include(${QUORVANE_DATA_DIR}/help/help.cmake)
     quorvane_add_help(${QUORVANE_OUT_DIR})

@@ -20,7 +20,7 @@ namespace ui {
 // the caller applies it.
 class DialogHost : public core::TableDialogs {
 public:
-    DialogHost(const core::ProgramState& state, core::PictureCache& pictures, QWidget* window)
+    DialogHost(core::ProgramState& state, core::PictureCache& pictures, QWidget* window)
         : st(state), pictures_(pictures), window_(window) {}
 
     void showMessage(const QString& text) override;
@@ -36,7 +36,7 @@ public:
     std::optional<QColor> chooseColor(const QColor& start);
 
 private:
-    const core::ProgramState& st;
+    core::ProgramState& st;
     core::PictureCache& pictures_;
     QWidget* window_;
     QColorDialog* ColorDialog1 = nullptr; // made at the first use, then kept

@@ -1,7 +1,7 @@
 #include "AutoDraw.h"
 
 #include "core/app/ProgramState.h"
-#include "core/app/Timing.h"
+#include "core/deck/Timing.h"
 #include "core/deck/Random.h"
 
 namespace core {

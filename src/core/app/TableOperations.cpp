@@ -6,7 +6,7 @@
 #include "core/app/TableObserver.h"
 #include "core/app/TablePhase.h"
 #include "core/app/TableSurface.h"
-#include "core/app/Timing.h"
+#include "core/deck/Timing.h"
 #include "core/deck/Cutting.h"
 #include "core/deck/Dealing.h"
 #include "core/deck/Random.h"

@@ -1,6 +1,6 @@
 #include "Cutting.h"
 
-#include "core/app/Timing.h"
+#include "core/deck/Timing.h"
 
 #include <algorithm>
 

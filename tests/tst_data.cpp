@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QStringDecoder>
 #include <QtTest>
 
 class TestData : public QObject {
@@ -27,12 +28,31 @@ private slots:
         }
     }
 
-    void englishMeaningsForEveryCard() {
+    // Every pack holds the meaning of every card upright and reversed, as UTF-8 text, and no
+    // pack's text is a copy of another pack's.
+    void meaningTextsOfEveryPack_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void meaningTextsOfEveryPack() {
+        QFETCH(QString, language);
         for (int n = 0; n < 78; ++n)
             for (const char* ending : {".txt", "r.txt"}) {
-                const QString path = data + "/Langs/English/Texts/" + QString::number(n) + ending;
-                const auto lines = core::readTextLines(path);
-                QVERIFY2(lines && lines->size() >= 3, qPrintable(path));
+                const QString name = QString::number(n) + QLatin1String(ending);
+                QFile file(data + "/Langs/" + language + "/Texts/" + name);
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+                const QByteArray bytes = file.readAll();
+                QStringDecoder utf8(QStringDecoder::Utf8);
+                const QString text = utf8.decode(bytes);
+                QVERIFY2(!utf8.hasError(), qPrintable(file.fileName()));
+                QVERIFY2(!text.trimmed().isEmpty(), qPrintable(file.fileName()));
+                for (const QString& other : languages) {
+                    if (other == language) continue;
+                    QFile theirs(data + "/Langs/" + other + "/Texts/" + name);
+                    if (theirs.open(QIODevice::ReadOnly))
+                        QVERIFY2(theirs.readAll() != bytes, qPrintable(file.fileName()));
+                }
             }
     }
 

@@ -19,6 +19,14 @@ function(quorvane_add_help out_dir)
     endif()
 
     set(help_dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+    # chmcmd's search index keeps only words of the letters a to z; the index tool writes it
+    # anew with the words of each language.
+    set(index_command "")
+    set(index_tool "")
+    if(TARGET quorvane-helpindex)
+        set(index_command COMMAND $<TARGET_FILE:quorvane-helpindex> Tarot.chm)
+        set(index_tool quorvane-helpindex)
+    endif()
     file(GLOB common_files CONFIGURE_DEPENDS "${help_dir}/common/*")
     set(outputs "")
     foreach(language IN LISTS QUORVANE_HELP_LANGUAGES)
@@ -36,10 +44,11 @@ function(quorvane_add_help out_dir)
             COMMAND "${CMAKE_COMMAND}" -E copy_directory "${help_dir}/common" "${stage_dir}"
             COMMAND "${CMAKE_COMMAND}" -E rm -f "${stage_dir}/Tarot.chm"
             COMMAND "${QUORVANE_CHMCMD}" --verbosity 1 Tarot.hhp
+            ${index_command}
             COMMAND "${CMAKE_COMMAND}" -E make_directory "${out_dir}/Langs/${language}"
             COMMAND "${CMAKE_COMMAND}" -E copy "${stage_dir}/Tarot.chm" "${output}"
             WORKING_DIRECTORY "${stage_dir}"
-            DEPENDS ${language_files} ${common_files}
+            DEPENDS ${language_files} ${common_files} ${index_tool}
             COMMENT "Compiling the ${language} help file"
             VERBATIM)
         list(APPEND outputs "${output}")

@@ -15,9 +15,28 @@ constexpr int kWidth = 400;
 constexpr int kHeight = 680;
 const QPointF kCentre(200, 336);
 
-QuillInks quillInks() {
-    return {QColor(0xf3, 0xea, 0xd2), QColor(0x2b, 0x22, 0x1a), QColor(0xd9, 0xca, 0xa6),
-            QColor(0xb8, 0x3a, 0x24)};
+// The inks of a card. The Major Arcana and the extra card are brown ink on parchment with a
+// vermilion accent; each suit has its own paper, ink and accent, so that the four tell apart
+// at a glance even at table size: Wands in fire, Cups in water, Swords in slate and violet,
+// Pentacles in leaf green.
+QuillInks quillInks(int suit) {
+    switch (suit) {
+    case 0:
+        return {QColor(0xf7, 0xdf, 0xc4), QColor(0x5a, 0x1d, 0x0c), QColor(0xea, 0xbe, 0x93),
+                QColor(0xd4, 0x55, 0x18)};
+    case 1:
+        return {QColor(0xdc, 0xe8, 0xef), QColor(0x12, 0x30, 0x4a), QColor(0xaf, 0xc6, 0xd5),
+                QColor(0x23, 0x76, 0xb4)};
+    case 2:
+        return {QColor(0xe4, 0xe1, 0xee), QColor(0x27, 0x24, 0x40), QColor(0xc3, 0xbe, 0xd6),
+                QColor(0x6a, 0x58, 0xb0)};
+    case 3:
+        return {QColor(0xe2, 0xea, 0xcc), QColor(0x1e, 0x30, 0x16), QColor(0xc0, 0xcd, 0xa0),
+                QColor(0x3b, 0x82, 0x2a)};
+    default:
+        return {QColor(0xf3, 0xea, 0xd2), QColor(0x2b, 0x22, 0x1a), QColor(0xd9, 0xca, 0xa6),
+                QColor(0xb8, 0x3a, 0x24)};
+    }
 }
 
 // Parchment: a warm ground, darker towards the edges, with a fine grain.
@@ -40,8 +59,14 @@ void drawParchment(QPainter& p, int number, const QuillInks& k) {
     }
 }
 
-void drawFrame(QPainter& p, const QuillInks& k) {
+void drawFrame(QPainter& p, const QuillInks& k, bool suitMargin) {
     const QRectF outer(16, 16, kWidth - 32, kHeight - 32);
+    if (suitMargin) { // the margin in the suit's accent, the edge that shows in a fanned hand
+        QPainterPath margin;
+        margin.addRect(QRectF(0, 0, kWidth, kHeight));
+        margin.addRect(outer);
+        p.fillPath(margin, k.accent);
+    }
     const QRectF inner = outer.adjusted(7, 7, -7, -7);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(k.ink, 2.4));
@@ -80,34 +105,13 @@ void drawRule(QPainter& p, qreal y, qreal halfWidth, const QuillInks& k) {
     fillStroke(p, regularPolygon(QPointF(200, y), 4, 4.5, 0), k.accent, k.ink, 0.8);
 }
 
-// Corner mark of a minor card: its number, or the court's shape, over the suit mark.
+// Corner mark of a minor card: its number or the court's rank letter (P, Kn, Q, K), over the
+// suit mark.
 void drawCornerMark(QPainter& p, const CardId& card, qreal x, const QuillInks& k) {
-    if (card.kind == CardKind::Pip) {
-        const QString text = QString::number(card.rank);
-        const QFont font = fittedFont(serifFont(50, true), text, 62);
-        drawCenteredText(p, QPointF(x, 74), text, font, k.ink);
-    } else {
-        const QPointF c(x, 72);
-        QPainterPath shape;
-        switch (card.rank) {
-        case Page:
-            shape = circlePath(c, 17);
-            break;
-        case Knight:
-            shape = regularPolygon(c, 4, 22, -90);
-            break;
-        case Queen:
-            shape.moveTo(c + QPointF(0, -24));
-            shape.quadTo(c + QPointF(22, 0), c + QPointF(0, 24));
-            shape.quadTo(c + QPointF(-22, 0), c + QPointF(0, -24));
-            break;
-        default:
-            shape.addRect(QRectF(c.x() - 16, c.y() - 16, 32, 32));
-            break;
-        }
-        fillStroke(p, shape, k.paper, k.ink, 4);
-        fillStroke(p, circlePath(c, 5), k.accent, k.ink, 0);
-    }
+    const QString text = rankIndex(card);
+    const QString index = text == QLatin1String("A") ? QStringLiteral("1") : text;
+    const QFont font = fittedFont(serifFont(50, true), index, 62);
+    drawCenteredText(p, QPointF(x, 74), index, font, k.ink);
     drawQuillmereSuitMark(p, card.suit, QPointF(x, 124), 34, k, true);
 }
 
@@ -115,13 +119,13 @@ void drawCornerMark(QPainter& p, const CardId& card, qreal x, const QuillInks& k
 
 QImage renderQuillmereCard(int number) {
     const CardId card = identifyCard(number);
-    const QuillInks k = quillInks();
+    const QuillInks k = quillInks(card.suit);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     drawParchment(p, number, k);
-    drawFrame(p, k);
+    drawFrame(p, k, card.suit >= 0);
     drawWindow(p, k);
 
     const QString title = quillmereTitle(number);

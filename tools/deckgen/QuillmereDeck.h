@@ -1,4 +1,5 @@
-// The second built-in deck "Quillmere": 79 cards in ink on parchment with a vermilion accent.
+// The second built-in deck "Quillmere": 79 cards in ink on parchment; the Major Arcana with a
+// vermilion accent, each suit in its own colours.
 #pragma once
 
 #include <QImage>

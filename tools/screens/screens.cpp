@@ -123,10 +123,15 @@ int main(int argc, char* argv[]) {
         shot(prefix + "select-spread");
     }
 
-    // Every spread of the catalogue laid out empty (manual input shows them at once).
+    // Every spread of the catalogue laid out empty (manual input shows them at once), then with
+    // every position filled and turned up, some cards reversed.
     for (const QString& spread : st.Spreads) {
+        const QString name = QString(spread).replace(u' ', u'_');
         startInput(w, spread);
-        shot(prefix + "spread-" + QString(spread).replace(u' ', u'_'));
+        shot(prefix + "spread-" + name);
+        for (int i = 0; i < st.spp.CdCount; ++i)
+            layCard(w, i, (i * 17 + 5) % 78, i % 3 == 1);
+        shot(prefix + "laid-" + name);
     }
 
     // A reading entered by hand, some cards reversed.

@@ -3,7 +3,9 @@
 //   quorvane-deckgen --style velloran --out <dir>    0.jpg .. 77.jpg
 //   quorvane-deckgen --style quillmere --out <dir>   0.jpg .. 78.jpg
 //   quorvane-deckgen --backs <dir>                   back_large.png, back_small.png
+//   quorvane-deckgen --icons <dir>                   the program's and its reading files' icons
 
+#include "AppIcon.h"
 #include "CardBacks.h"
 #include "CardCatalog.h"
 #include "Fonts.h"
@@ -13,6 +15,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextStream>
@@ -81,6 +84,31 @@ int writeBacks(const QString& dir) {
     return 0;
 }
 
+// Each icon as scalable SVG and as PNG in the sizes desktops ask for.
+int writeIcons(const QString& dir) {
+    if (!makeFolder(dir)) return 1;
+    const std::array<std::pair<const char*, deckgen::Icon>, 2> icons{{
+        {"quorvane", deckgen::programIcon()},
+        {"application-x-quorvane-reading", deckgen::readingFileIcon()},
+    }};
+    for (const auto& [name, icon] : icons) {
+        QFile svg(QDir(dir).filePath(QLatin1String(name) + QStringLiteral(".svg")));
+        if (!svg.open(QIODevice::WriteOnly) || svg.write(deckgen::iconSvg(icon).toUtf8()) < 0) {
+            err() << "quorvane-deckgen: cannot write " << svg.fileName() << Qt::endl;
+            return 1;
+        }
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString path =
+                QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(name)).arg(size));
+            if (!deckgen::renderIcon(icon, size).save(path, "PNG")) {
+                err() << "quorvane-deckgen: cannot write " << path << Qt::endl;
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -106,10 +134,16 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption backsOption(
         QStringLiteral("backs"), QStringLiteral("Folder for back_large.png and back_small.png."),
         QStringLiteral("dir"));
+    const QCommandLineOption iconsOption(
+        QStringLiteral("icons"),
+        QStringLiteral("Folder for the program's icon and the reading files' icon."),
+        QStringLiteral("dir"));
     parser.addOption(styleOption);
     parser.addOption(outOption);
     parser.addOption(backsOption);
+    parser.addOption(iconsOption);
     parser.process(arguments);
+    if (parser.isSet(iconsOption)) return writeIcons(parser.value(iconsOption));
 
     const bool deck = parser.isSet(styleOption) || parser.isSet(outOption);
     if (deck == parser.isSet(backsOption) || !parser.positionalArguments().isEmpty()) {

@@ -35,7 +35,7 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.ShowCardWidth = defaults::ShowCardWidth;
     st.ShowCardHeight = defaults::ShowCardHeight;
     st.tcomm = env.today;
-    st.folders = ProgramFolders(env.tarotDir);
+    st.folders = env.folders;
     st.texts = InterfaceTexts();
 
     readSettings(st, store, env.interfaceLanguage);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/ProgramFolders.h"
+
 #include <QLocale>
 #include <QSize>
 #include <QString>
@@ -15,8 +17,8 @@ struct ProgramState;
 
 // What start-up learns from the machine.
 struct StartupEnvironment {
-    QString tarotDir; // the program folder
-    QSize windowSize; // the main window's outer size
+    ProgramFolders folders; // the program folder and, when installed, the per-user folders
+    QSize windowSize;       // the main window's outer size
     QLocale::Language interfaceLanguage = QLocale::English;
     QString today; // today's date in the user's short format
 };

@@ -17,10 +17,12 @@ InterfaceTexts InterfaceTexts::load(const ProgramFolders& folders, const QString
     InterfaceTexts texts = previous;
     const QString file = folders.packFile(language, listFile);
     if (!file.isEmpty()) texts.langlist_ = readTextLines(file).value_or(QStringList());
-    const QString english = folders.englishPack() + listFile;
-    texts.english_ = file == english || !QFileInfo::exists(english)
-                         ? (file == english ? texts.langlist_ : QStringList())
-                         : readTextLines(english).value_or(QStringList());
+    const QString english = folders.englishPackFile(listFile);
+    if (english.isEmpty())
+        texts.english_.clear();
+    else
+        texts.english_ =
+            english == file ? texts.langlist_ : readTextLines(english).value_or(QStringList());
     return texts;
 }
 

@@ -6,7 +6,11 @@
 namespace core {
 
 QStringList languageEntries(const ProgramFolders& folders) {
-    return visibleEntries(folders.langs());
+    QStringList entries;
+    for (const QString& folder : folders.langsFolders())
+        for (const QString& name : visibleEntries(folder))
+            if (!entries.contains(name)) entries << name;
+    return entries;
 }
 
 } // namespace core

@@ -46,11 +46,16 @@ QStringList spreadNamesIn(const QString& folder) {
 }
 
 QStringList buildCatalogue(const ProgramFolders& folders, const QString& language) {
-    QStringList spreads;
-    const QString own = folders.languageSpreads(language);
-    if (!own.isEmpty()) spreads << spreadNamesIn(own);
-    for (const QString& name : spreadNamesIn(folders.spreads()))
-        if (!isBuiltIn(name)) spreads << name;
+    // A spread of the per-user folders stands in for the program's of the same name.
+    QStringList own;
+    for (const QString& folder : folders.languageSpreadFolders(language))
+        for (const QString& name : spreadNamesIn(folder))
+            if (!own.contains(name)) own << name;
+    QStringList common;
+    for (const QString& folder : folders.spreadFolders())
+        for (const QString& name : spreadNamesIn(folder))
+            if (!isBuiltIn(name) && !common.contains(name)) common << name;
+    QStringList spreads = own + common;
     return ArrangeSpreads(spreads);
 }
 

@@ -4,6 +4,7 @@
 #include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -27,8 +28,12 @@ bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QStrin
 
 bool SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp, const QString& sprname,
                 int windowWidth) {
-    const QString path = folders.commonSpreadFile(sprname);
-    if (path.isEmpty() || !QFileInfo(folders.spreads()).isDir()) return false;
+    const QString path = folders.spreadForWriting(sprname);
+    if (path.isEmpty()) return false;
+    // The program's own Spreads folder must be there; a per-user one is made when needed.
+    const QString folder = QFileInfo(path).path();
+    if (folders.userDir().isEmpty() ? !QFileInfo(folder).isDir() : !QDir().mkpath(folder))
+        return false;
     return writeTextLines(path, spp.fileLines(windowWidth));
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/util/TextFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace core {
 namespace {
@@ -10,98 +12,143 @@ namespace {
 const QString english = QStringLiteral("English");
 const QString spreadEnding = QStringLiteral(".spread");
 
-bool isFile(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+QString deckRelative(const QString& deck) {
+    return isPlainName(deck) ? QStringLiteral("Pics/") + deck + u'/' : QString();
+}
+
+QString packRelative(const QString& language) {
+    return isPlainName(language) ? QStringLiteral("Langs/") + language + u'/' : QString();
 }
 
 } // namespace
+
+ProgramFolders ProgramFolders::forProgram(const QString& appDir) {
+    const QDir app(appDir);
+    const bool dataBeside =
+        app.exists(QStringLiteral("Langs")) || app.exists(QStringLiteral("Pics"));
+    if (dataBeside && QFileInfo(appDir).isWritable()) return ProgramFolders(appDir);
+    QString data = appDir;
+    if (!dataBeside) {
+        const QString installed = QDir::cleanPath(appDir + QStringLiteral("/../share/quorvane"));
+        if (QFileInfo(installed).isDir()) data = installed;
+    }
+    const QString user =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                        QStringLiteral("/quorvane"));
+    const QString scratch =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/quorvane"));
+    return ProgramFolders(data, user, scratch);
+}
 
 QString ProgramFolders::meaningFileName(int card, bool reversed) {
     return QString::number(card) + (reversed ? QStringLiteral("r.txt") : QStringLiteral(".txt"));
 }
 
-QString ProgramFolders::pics() const {
-    return dir_ + QStringLiteral("/Pics");
+QString ProgramFolders::resolve(const QString& relative) const {
+    if (relative.isEmpty()) return QString();
+    if (!user_.isEmpty()) {
+        const QString own = user_ + u'/' + relative;
+        if (QFileInfo::exists(own)) return own;
+    }
+    return dir_ + u'/' + relative;
 }
 
-QString ProgramFolders::deck(const QString& deck) const {
-    return isPlainName(deck) ? pics() + u'/' + deck + u'/' : QString();
+QStringList ProgramFolders::chain(const QString& relative) const {
+    QStringList folders;
+    if (!user_.isEmpty()) folders << user_ + u'/' + relative;
+    folders << dir_ + u'/' + relative;
+    return folders;
 }
 
-QString ProgramFolders::cardPicture(const QString& deckName, int card) const {
-    const QString folder = deck(deckName);
-    return folder.isEmpty() ? QString() : folder + QString::number(card) + QStringLiteral(".jpg");
+QStringList ProgramFolders::picsFolders() const {
+    return chain(QStringLiteral("Pics"));
 }
 
-QString ProgramFolders::deckMeaning(const QString& deckName, int card, bool reversed) const {
-    const QString folder = deck(deckName);
-    return folder.isEmpty() ? QString() : folder + meaningFileName(card, reversed);
+QString ProgramFolders::cardPicture(const QString& deck, int card) const {
+    const QString folder = deckRelative(deck);
+    return folder.isEmpty() ? QString()
+                            : resolve(folder + QString::number(card) + QStringLiteral(".jpg"));
 }
 
-QString ProgramFolders::langs() const {
-    return dir_ + QStringLiteral("/Langs");
+QString ProgramFolders::deckMeaning(const QString& deck, int card, bool reversed) const {
+    const QString folder = deckRelative(deck);
+    return folder.isEmpty() ? QString() : resolve(folder + meaningFileName(card, reversed));
 }
 
-QString ProgramFolders::pack(const QString& language) const {
-    return isPlainName(language) ? langs() + u'/' + language + u'/' : QString();
+QString ProgramFolders::deckMeaningForWriting(const QString& deck, int card, bool reversed) const {
+    const QString folder = deckRelative(deck);
+    return folder.isEmpty() ? QString()
+                            : writeDir() + u'/' + folder + meaningFileName(card, reversed);
 }
 
-QString ProgramFolders::englishPack() const {
-    return pack(english);
+QStringList ProgramFolders::langsFolders() const {
+    return chain(QStringLiteral("Langs"));
 }
 
 QString ProgramFolders::packFile(const QString& language, const QString& fileName) const {
-    const QString own = pack(language);
-    if (!own.isEmpty() && QFileInfo::exists(own + fileName)) return own + fileName;
-    const QString fallback = englishPack() + fileName;
-    return QFileInfo::exists(fallback) ? fallback : QString();
+    const QString own = packRelative(language);
+    if (!own.isEmpty()) {
+        const QString path = resolve(own + fileName);
+        if (QFileInfo::exists(path)) return path;
+    }
+    return englishPackFile(fileName);
 }
 
-QString ProgramFolders::packMeanings(const QString& language) const {
-    const QString folder = pack(language);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("Texts/");
+QString ProgramFolders::englishPackFile(const QString& fileName) const {
+    const QString path = resolve(packRelative(english) + fileName);
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 QString ProgramFolders::packMeaning(const QString& language, int card, bool reversed) const {
-    const QString file = meaningFileName(card, reversed);
-    const QString own = packMeanings(language);
-    if (!own.isEmpty() && QFileInfo::exists(own + file)) return own + file;
-    return packMeanings(english) + file;
+    const QString file = QStringLiteral("Texts/") + meaningFileName(card, reversed);
+    const QString own = packRelative(language);
+    if (!own.isEmpty()) {
+        const QString path = resolve(own + file);
+        if (QFileInfo::exists(path)) return path;
+    }
+    return resolve(packRelative(english) + file);
+}
+
+QString ProgramFolders::packMeaningsForWriting(const QString& language) const {
+    const QString own = packRelative(language);
+    return own.isEmpty() ? QString() : writeDir() + u'/' + own + QStringLiteral("Texts/");
 }
 
 QString ProgramFolders::packHelp(const QString& language, const QString& fileName) const {
-    const QString folder = pack(language);
-    return folder.isEmpty() ? QString() : folder + fileName;
+    const QString own = packRelative(language);
+    return own.isEmpty() ? QString() : resolve(own + fileName);
 }
 
-QString ProgramFolders::spreads() const {
-    return dir_ + QStringLiteral("/Spreads");
+QStringList ProgramFolders::spreadFolders() const {
+    return chain(QStringLiteral("Spreads"));
 }
 
-QString ProgramFolders::languageSpreads(const QString& language) const {
-    return isPlainName(language) ? spreads() + u'/' + language : QString();
-}
-
-QString ProgramFolders::commonSpreadFile(const QString& name) const {
-    return isPlainName(name) ? spreads() + u'/' + name + spreadEnding : QString();
+QStringList ProgramFolders::languageSpreadFolders(const QString& language) const {
+    return isPlainName(language) ? chain(QStringLiteral("Spreads/") + language) : QStringList();
 }
 
 QString ProgramFolders::spreadFile(const QString& language, const QString& name) const {
-    const QString common = commonSpreadFile(name);
-    if (common.isEmpty()) return QString();
-    if (isFile(common)) return common;
-    const QString folder = languageSpreads(language);
-    if (folder.isEmpty()) return QString();
-    const QString own = folder + u'/' + name + spreadEnding;
-    return isFile(own) ? own : QString();
+    if (!isPlainName(name)) return QString();
+    const QString file = name + spreadEnding;
+    for (const QString& folder : spreadFolders())
+        if (QFileInfo(folder + u'/' + file).isFile()) return folder + u'/' + file;
+    for (const QString& folder : languageSpreadFolders(language))
+        if (QFileInfo(folder + u'/' + file).isFile()) return folder + u'/' + file;
+    return QString();
+}
+
+QString ProgramFolders::spreadForWriting(const QString& name) const {
+    return isPlainName(name) ? writeDir() + QStringLiteral("/Spreads/") + name + spreadEnding
+                             : QString();
 }
 
 QString ProgramFolders::saved() const {
-    return dir_ + QStringLiteral("/Saved");
+    return writeDir() + QStringLiteral("/Saved");
 }
 
 QString ProgramFolders::temp() const {
-    return dir_ + QStringLiteral("/Temp");
+    return scratch_.isEmpty() ? dir_ + QStringLiteral("/Temp") : scratch_;
 }
 
 QString ProgramFolders::helpFile() const {

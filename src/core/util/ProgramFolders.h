@@ -1,55 +1,82 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
-// Every path into the program folder: decks, language packs with their English fallback, meaning
+// Every path into the program's data: decks, language packs with their English fallback, meaning
 // texts, spreads, saved readings, scratch files and help. Names that arrive from outside (a deck,
 // language or spread name) are used only as plain names; a path that cannot be built is empty.
+//
+// The program folder holds what ships. A portable copy (data beside a writable program) also
+// writes there. An installed copy keeps its program folder read-only: it writes into a per-user
+// folder (and scratch files into a per-user cache), and every read looks there first, file by
+// file, before the program folder, so the lookup order of meanings and spreads stays the same.
 class ProgramFolders {
 public:
     ProgramFolders() = default;
+    // A portable program: reads and writes in `tarotDir`.
     explicit ProgramFolders(QString tarotDir) : dir_(std::move(tarotDir)) {}
+    // An installed program: reads `userDir` then `tarotDir`, writes into `userDir`, scratch files
+    // into `scratchDir`.
+    ProgramFolders(QString tarotDir, QString userDir, QString scratchDir)
+        : dir_(std::move(tarotDir)), user_(std::move(userDir)), scratch_(std::move(scratchDir)) {}
 
-    // The program folder, without a trailing separator.
+    // The folders of the program whose executable lies in `appDir`: the data beside it when it
+    // is there and writable (portable), else the installed data (`<prefix>/share/quorvane`, or
+    // the data beside a read-only program) with the standard per-user folders.
+    static ProgramFolders forProgram(const QString& appDir);
+
+    // The program folder (what ships), without a trailing separator.
     const QString& tarotDir() const { return dir_; }
+    // The per-user folder; empty for a portable program.
+    const QString& userDir() const { return user_; }
+    // The folder that takes what the program writes.
+    QString writeDir() const { return user_.isEmpty() ? dir_ : user_; }
 
-    // Decks.
-    QString pics() const;                                     // Pics
-    QString deck(const QString& deck) const;                  // Pics/<deck>/
-    QString cardPicture(const QString& deck, int card) const; // Pics/<deck>/<n>.jpg
+    // Decks. Folders to list, the per-user one first.
+    QStringList picsFolders() const;
+    QString cardPicture(const QString& deck, int card) const;
     QString deckMeaning(const QString& deck, int card, bool reversed) const;
+    QString deckMeaningForWriting(const QString& deck, int card, bool reversed) const;
 
     // Language packs.
-    QString langs() const;                       // Langs
-    QString pack(const QString& language) const; // Langs/<language>/
-    QString englishPack() const;                 // Langs/English/
+    QStringList langsFolders() const;
     // The pack's file, or the English pack's when the pack lacks it; empty when neither exists.
     QString packFile(const QString& language, const QString& fileName) const;
-    QString packMeanings(const QString& language) const; // Langs/<language>/Texts/
+    QString englishPackFile(const QString& fileName) const;
     // The pack's meaning file, or the English pack's when the pack lacks it.
     QString packMeaning(const QString& language, int card, bool reversed) const;
+    // The folder a meaning saved as the language's default goes to (Langs/<language>/Texts/).
+    QString packMeaningsForWriting(const QString& language) const;
     QString packHelp(const QString& language, const QString& fileName) const;
 
-    // Spreads.
-    QString spreads() const;                                // Spreads
-    QString languageSpreads(const QString& language) const; // Spreads/<language>
-    // The spread file a name stands for: the common folder's, else the language's; empty when
-    // the name is not plain or neither file exists.
+    // Spreads. Folders to list, the per-user one first.
+    QStringList spreadFolders() const;
+    QStringList languageSpreadFolders(const QString& language) const;
+    // The spread file a name stands for: the common folders' (per-user first), else the
+    // language's; empty when the name is not plain or no such file exists.
     QString spreadFile(const QString& language, const QString& name) const;
-    QString commonSpreadFile(const QString& name) const; // Spreads/<name>.spread
+    // Where a spread made by the user is written (Spreads/<name>.spread).
+    QString spreadForWriting(const QString& name) const;
 
     // Work folders.
     QString saved() const;    // Saved
-    QString temp() const;     // Temp
+    QString temp() const;     // Temp, or the per-user scratch folder
     QString helpFile() const; // the default help file beside the program
 
     // "<n>.txt" or "<n>r.txt".
     static QString meaningFileName(int card, bool reversed);
 
 private:
+    // The per-user file when it exists, else the program folder's; empty for an empty `relative`.
+    QString resolve(const QString& relative) const;
+    QStringList chain(const QString& relative) const;
+
     QString dir_;
+    QString user_;
+    QString scratch_;
 };
 
 } // namespace core

@@ -99,8 +99,10 @@ void TForm1::FormCreate() {
     commfo = screen_->commfo;
 
     core::StartupEnvironment env;
-    env.tarotDir =
-        options_.tarotDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.tarotDir;
+    env.folders = options_.folders ? *options_.folders
+                  : options_.tarotDir.isEmpty()
+                      ? core::ProgramFolders::forProgram(QCoreApplication::applicationDirPath())
+                      : core::ProgramFolders(options_.tarotDir);
     env.windowSize = available_.size();
     env.interfaceLanguage = QLocale::system().language();
     env.today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);

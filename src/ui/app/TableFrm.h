@@ -44,7 +44,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     struct Options {
-        QString tarotDir;     // the program folder; the executable's folder when empty
+        QString tarotDir; // a portable program folder; found from the executable when empty
+        std::optional<core::ProgramFolders> folders; // program and per-user folders (tests)
         QString settingsFile; // a settings file of its own (tests); the user's settings when empty
         QRect screen;         // the screen to cover; the primary screen's available area when empty
         std::shared_ptr<platform::ShellOpener> opener;

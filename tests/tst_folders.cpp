@@ -1,0 +1,112 @@
+// Where the program reads and writes: beside itself when portable, in per-user folders when
+// installed, with the per-user copy of a file read before the program's.
+#include "TestSupport.h"
+#include "core/deck/CardFiles.h"
+#include "core/deck/DeckChoice.h"
+#include "core/lang/LanguageChoice.h"
+#include "core/spreads/Catalogue.h"
+#include "core/spreads/SpreadFiles.h"
+#include "core/spreads/TSpreadParser.h"
+#include "core/util/ProgramFolders.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace core;
+using testsupport::writeFile;
+
+class TestFolders : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir root;
+    QString program() const { return root.filePath("usr/share/quorvane"); }
+    QString user() const { return root.filePath("home/.local/share/quorvane"); }
+    ProgramFolders installed() const {
+        return ProgramFolders(program(), user(), root.filePath("home/.cache/quorvane"));
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("XDG_DATA_HOME", root.filePath("home/.local/share").toUtf8());
+        qputenv("XDG_CACHE_HOME", root.filePath("home/.cache").toUtf8());
+        QDir().mkpath(root.filePath("usr/bin"));
+        writeFile(program() + "/Pics/Velloran/5.jpg", "program picture");
+        writeFile(program() + "/Pics/Velloran/5.txt", "program deck text");
+        writeFile(program() + "/Langs/English/Texts/7.txt", "program english");
+        writeFile(program() + "/Langs/German/Texts/7.txt", "program german");
+        writeFile(program() + "/Langs/English/List.lng", "OK\n");
+        writeFile(program() + "/Spreads/German/Frage.spread", "1\n0,0,a\n");
+        writeFile(program() + "/Spreads/Shared.spread", "1\n0,0,program\n");
+    }
+
+    // Data beside a writable executable is a portable program; the installed layout always
+    // keeps its program folder read-only, even for a user who could write there.
+    void whichFolders() {
+        QTemporaryDir portable;
+        QDir().mkpath(portable.filePath("Langs"));
+        const ProgramFolders p = ProgramFolders::forProgram(portable.path());
+        QCOMPARE(p.tarotDir(), portable.path());
+        QVERIFY(p.userDir().isEmpty());
+        QCOMPARE(p.saved(), portable.path() + "/Saved");
+        QCOMPARE(p.temp(), portable.path() + "/Temp");
+
+        const ProgramFolders i = ProgramFolders::forProgram(root.filePath("usr/bin"));
+        QCOMPARE(i.tarotDir(), program());
+        QCOMPARE(i.userDir(), user());
+        QCOMPARE(i.saved(), user() + "/Saved");
+        QCOMPARE(i.temp(), root.filePath("home/.cache/quorvane"));
+    }
+
+    // Each read takes the per-user file first; the order deck text, pack, English is kept, so a
+    // meaning saved as the language's default does not hide a deck's own text.
+    void readsLookAtTheUserFirst() {
+        const ProgramFolders f = installed();
+        QCOMPARE(f.cardPicture("Velloran", 5), program() + "/Pics/Velloran/5.jpg");
+        QCOMPARE(LoadMeaningText(f, "Velloran", "German", 5, false),
+                 QStringLiteral("program deck text\r\n"));
+        QCOMPARE(LoadMeaningText(f, "Velloran", "German", 7, false),
+                 QStringLiteral("program german\r\n"));
+        writeFile(f.packMeaningsForWriting("German") + "5.txt", "user german");
+        writeFile(f.packMeaningsForWriting("German") + "7.txt", "user german");
+        QCOMPARE(LoadMeaningText(f, "Velloran", "German", 5, false),
+                 QStringLiteral("program deck text\r\n"));
+        QCOMPARE(LoadMeaningText(f, "Velloran", "German", 7, false),
+                 QStringLiteral("user german\r\n"));
+        writeFile(f.deckMeaningForWriting("Velloran", 5, false), "user deck text");
+        QCOMPARE(LoadMeaningText(f, "Velloran", "German", 5, false),
+                 QStringLiteral("user deck text\r\n"));
+        QVERIFY(f.deckMeaningForWriting("Velloran", 5, false).startsWith(user()));
+        QVERIFY(f.deckMeaningForWriting("../x", 5, false).isEmpty());
+        QCOMPARE(f.packFile("German", "List.lng"), program() + "/Langs/English/List.lng");
+    }
+
+    // Spreads: the user's own are listed with the program's, once; a new spread goes into the
+    // per-user folder, which is made for it.
+    void spreadsFromBothFolders() {
+        const ProgramFolders f = installed();
+        TSpreadParser spp;
+        spp.ResetParser();
+        spp.CdCount = 1;
+        spp.CdExplain[0] = "mine";
+        QVERIFY(SaveLayout(f, spp, "Mine", 1024));
+        QVERIFY(QFile::exists(user() + "/Spreads/Mine.spread"));
+        QVERIFY(SaveLayout(f, spp, "Shared", 1024));
+        QCOMPARE(buildCatalogue(f, "German"), (QStringList{"Frage", "Mine", "Shared"}));
+        QCOMPARE(f.spreadFile("German", "Shared"), user() + "/Spreads/Shared.spread");
+        QCOMPARE(f.spreadFile("German", "Frage"), program() + "/Spreads/German/Frage.spread");
+        QVERIFY(!QFile::exists(program() + "/Spreads/Mine.spread"));
+    }
+
+    void decksAndPacksFromBothFolders() {
+        const ProgramFolders f = installed();
+        writeFile(user() + "/Pics/Mine/0.jpg", "x");
+        writeFile(user() + "/Langs/Esperanto/List.lng", "Bone\n");
+        QCOMPARE(deckEntries(f), (QStringList{"Mine", "Velloran"}));
+        QStringList packs = languageEntries(f);
+        packs.sort();
+        QCOMPARE(packs, (QStringList{"English", "Esperanto", "German"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFolders)
+#include "tst_folders.moc"

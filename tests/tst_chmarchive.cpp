@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using platform::ChmArchive;
+
 // Compiles a small help project with chmcmd and reads it back: plain and compressed
 // objects (one spanning many compression frames), the project's title and default topic,
 // the nested table of contents, and damaged copies of the archive.

@@ -34,7 +34,9 @@ struct RecordingOpener : platform::ShellOpener {
         opened << url;
         return true;
     }
-    bool hasHandlerFor(const QString&) const override { return handler; }
+    void askHandlerFor(const QString&, QObject*, std::function<void(bool)> answer) override {
+        answer(handler);
+    }
 };
 
 class TestTableForm : public QObject {

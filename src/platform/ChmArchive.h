@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ChmContents.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,6 +10,8 @@
 #include <memory>
 
 struct chmFile;
+
+namespace platform {
 
 // Read-only access to a compiled HTML Help file (.chm) through chmlib.
 //
@@ -18,11 +22,7 @@ struct chmFile;
 // backslashes count as slashes, and a "#fragment" or "?query" is ignored.
 class ChmArchive {
 public:
-    struct TocEntry {
-        QString title;
-        QString path; // archive path with its "#fragment" kept; empty for a plain heading
-        int depth = 0;
-    };
+    using TocEntry = ChmTocEntry;
 
     ChmArchive();
     explicit ChmArchive(const QString& fileName);
@@ -70,3 +70,5 @@ private:
     QByteArray m_system; // the #SYSTEM object, read once at open
     QStringList m_paths; // every object, in directory order
 };
+
+} // namespace platform

@@ -13,16 +13,12 @@
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TimerPacer.h"
 #include "ui/deck/SelectDk.h"
+#include "ui/lang/HelpLauncher.h"
 #include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
 #include "ui/output/CommForm.h"
 #include "ui/spreads/PositionImage.h"
 #include "ui/spreads/SelectSp.h"
-
-#if __has_include("ui/lang/HelpWindow.h") && defined(QUORVANE_HAVE_CHM)
-#include "ui/lang/HelpWindow.h"
-#define QUORVANE_HELP_WINDOW 1
-#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -537,18 +533,7 @@ void TForm1::LoadLangu() {
 }
 
 void TForm1::Contents1Click() {
-    const QString chm = core::contentsHelpFile(st);
-    if (opener_->hasHandlerFor(chm)) {
-        opener_->openFile(chm);
-        return;
-    }
-#ifdef QUORVANE_HELP_WINDOW
-    auto* help = new HelpWindow(chm, this);
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help->show();
-#else
-    opener_->openFile(chm);
-#endif
+    HelpLauncher::open(this, opener_, core::contentsHelpFile(st));
 }
 
 void TForm1::Exit1Click() {

@@ -1,8 +1,8 @@
 #include "HelpWindow.h"
 
 #include "platform/ChmArchive.h"
+#include "platform/ShellOpener.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <vector>
+
+using platform::ChmArchive;
 
 namespace {
 
@@ -73,8 +75,10 @@ private:
 
 } // namespace
 
-HelpWindow::HelpWindow(const QString& chmPath, QWidget* parent)
-    : QDialog(parent), m_archive(std::make_unique<ChmArchive>(chmPath)) {
+HelpWindow::HelpWindow(const QString& chmPath, QWidget* parent,
+                       std::shared_ptr<platform::ShellOpener> opener)
+    : QDialog(parent), m_archive(std::make_unique<ChmArchive>(chmPath)),
+      m_opener(opener ? std::move(opener) : std::make_shared<platform::DesktopShellOpener>()) {
     setModal(false);
     setWindowFlags((windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowContextHelpButtonHint);
@@ -178,7 +182,7 @@ void HelpWindow::openLink(const QUrl& url) {
     if (url.scheme() == kScheme)
         m_browser->setSource(url);
     else if (url.isValid())
-        QDesktopServices::openUrl(url);
+        m_opener->openUrl(url.toString());
 }
 
 void HelpWindow::openContentsItem(QTreeWidgetItem* item) {
@@ -189,7 +193,7 @@ void HelpWindow::openContentsItem(QTreeWidgetItem* item) {
     else if (path.startsWith(u'/'))
         showTopic(path);
     else
-        QDesktopServices::openUrl(QUrl(path));
+        m_opener->openUrl(path);
 }
 
 void HelpWindow::selectContentsItem(const QUrl& url) {

@@ -119,6 +119,30 @@ private slots:
             cache.picture(p, QSize(10 + i, 10));
         QCOMPARE(cache.count(), 4);
     }
+
+    // A file that cannot be decoded is not decoded again on every repaint, only when it changes.
+    void cacheRemembersFailuresUntilTheFileChanges() {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("2.jpg");
+        const QByteArray good = testsupport::jpegBytes(80, 120);
+        writeFile(p, good.left(good.size() / 2));
+        const QDateTime damaged = QFileInfo(p).lastModified();
+        PictureCache cache;
+        QVERIFY(cache.picture(p, QSize(20, 30)).isNull());
+
+        writeFile(p, good); // the same time as the damaged file: the cache cannot tell them apart
+        QFile file(p);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(damaged, QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(cache.picture(p, QSize(20, 30)).isNull());
+        QVERIFY(!cache.picture(p, QSize(40, 60)).isNull()); // another size is another entry
+
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(damaged.addSecs(5), QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(cache.picture(p, QSize(20, 30)).size(), QSize(20, 30));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCards)

@@ -2,7 +2,9 @@
 #include "core/app/ProgramState.h"
 #include "core/deck/CardFiles.h"
 #include "core/deck/PictureCache.h"
+#include "core/util/TextFiles.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,6 +89,37 @@ private slots:
         writeFile(p, "a\rb\nc\r\n\r\nd");
         QCOMPARE(readMeaningFile(p), QStringLiteral("a\r\nb\r\nc\r\n\r\nd\r\n"));
         QCOMPARE(readMeaningFile(dir.filePath("missing.txt")), QString());
+    }
+
+    // A text file is read only up to the limit of its kind: one beyond it is refused by its size
+    // before reading, and a file that reports no size is not read past the limit.
+    void textFilesReadWithinTheirLimit() {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("t.txt");
+        writeFile(p, "12345\r\n");
+        QCOMPARE(readFileBytes(p, 7), std::optional<QByteArray>("12345\r\n"));
+        QCOMPARE(readTextLines(p, 7), std::optional<QStringList>(QStringList{"12345"}));
+        QCOMPARE(readFileBytes(p, 6), std::nullopt);
+        QVERIFY(!readTextLines(p, 6));
+        QVERIFY(isFileWithin(p, 7) && !isFileWithin(p, 6) && !isFileWithin(dir.path(), 7));
+        QCOMPARE(readFileBytes(dir.filePath("missing.txt"), 7), std::nullopt);
+        if (QFileInfo::exists("/dev/zero"))
+            QCOMPARE(readFileBytes("/dev/zero", 1000), std::nullopt);
+    }
+
+    // A deck text hundreds of megabytes long is damage: the pack's text is shown instead.
+    void oversizedMeaningTextCountsAsDamaged() {
+        QTemporaryDir dir;
+        QVERIFY(testsupport::writeSparseFile(dir.filePath("Pics/D/5.txt"), 300'000'000, "deck"));
+        writeFile(dir.filePath("Langs/German/Texts/5.txt"), "pack");
+        ProgramState s;
+        s.TarotDir = dir.path();
+        s.DeskName = QStringLiteral("D");
+        s.langu = QStringLiteral("German");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(LoadMeaningText(s, 5, false), QStringLiteral("pack\r\n"));
+        QVERIFY(clock.elapsed() < 500);
     }
 
     // The turn is by half a turn, not a mirror: the top-left pixel ends bottom-right.

@@ -10,6 +10,8 @@
 
 using platform::ChmArchive;
 
+constexpr qint64 kContentsLimit = 1 << 20;
+
 // Compiles a small help project with chmcmd and reads it back: plain and compressed
 // objects (one spanning many compression frames), the project's title and default topic,
 // the nested table of contents, and damaged copies of the archive.
@@ -160,19 +162,23 @@ void TestChmArchive::readsProjectInformation() {
     QVERIFY(!archive.open(m_dir.path()));
     QVERIFY(archive.open(m_chm));
     QCOMPARE(archive.title(), QStringLiteral("Hilfe für Tests"));
-    QCOMPARE(archive.defaultTopic(), QStringLiteral("/pages/start.html"));
+    QCOMPARE(archive.defaultTopic(archive.tableOfContents(kContentsLimit)),
+             QStringLiteral("/pages/start.html"));
 
     ChmArchive moved = std::move(archive);
     QVERIFY(moved.isOpen());
     QVERIFY(!moved.object(QStringLiteral("/style.css")).isEmpty());
     moved.close();
     QVERIFY(!moved.isOpen());
-    QVERIFY(moved.defaultTopic().isEmpty());
+    QVERIFY(moved.defaultTopic({}).isEmpty());
 }
 
 void TestChmArchive::readsTableOfContents() {
     const ChmArchive archive(m_chm);
-    const QList<ChmArchive::TocEntry> toc = archive.tableOfContents();
+    // A contents list larger than its limit is not read at all.
+    const qint64 size = QFileInfo(sourcePath(QStringLiteral("fixture.hhc"))).size();
+    QVERIFY(archive.tableOfContents(size - 1).isEmpty());
+    const QList<ChmArchive::TocEntry> toc = archive.tableOfContents(size);
     QCOMPARE(toc.size(), 4);
     const QList<std::tuple<QString, QString, int>> expected{
         {QStringLiteral("Überblick"), QStringLiteral("/pages/start.html"), 0},
@@ -218,8 +224,8 @@ void TestChmArchive::refusesDamagedFiles() {
     const ChmArchive archive(path);
     QVERIFY(!archive.isOpen());
     QVERIFY(archive.object(QStringLiteral("/big.txt")).isEmpty());
-    QVERIFY(archive.tableOfContents().isEmpty());
-    QVERIFY(archive.defaultTopic().isEmpty());
+    QVERIFY(archive.tableOfContents(kContentsLimit).isEmpty());
+    QVERIFY(archive.defaultTopic({}).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestChmArchive)

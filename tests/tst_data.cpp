@@ -15,11 +15,13 @@ class TestData : public QObject {
 private slots:
     void languagePacks() {
         for (const QString& language : languages) {
-            const auto list = core::readTextLines(data + "/Langs/" + language + "/List.lng");
+            const auto list = core::readTextLines(data + "/Langs/" + language + "/List.lng",
+                                                  core::TextLimit::LanguageFile);
             QVERIFY2(list && list->size() >= 149, qPrintable(language));
             for (int i = 139; i <= 145; ++i)
                 QVERIFY2(!list->at(i).trimmed().isEmpty(), qPrintable(language));
-            const auto cards = core::readTextLines(data + "/Langs/" + language + "/Cards.lng");
+            const auto cards = core::readTextLines(data + "/Langs/" + language + "/Cards.lng",
+                                                   core::TextLimit::LanguageFile);
             QVERIFY2(cards, qPrintable(language));
             QStringList titles = *cards;
             titles.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
@@ -31,7 +33,7 @@ private slots:
         for (int n = 0; n < 78; ++n)
             for (const char* ending : {".txt", "r.txt"}) {
                 const QString path = data + "/Langs/English/Texts/" + QString::number(n) + ending;
-                const auto lines = core::readTextLines(path);
+                const auto lines = core::readTextLines(path, core::TextLimit::MeaningText);
                 QVERIFY2(lines && lines->size() >= 3, qPrintable(path));
             }
     }
@@ -43,7 +45,7 @@ private slots:
             const QString path = it.next();
             core::TSpreadParser spp;
             spp.ResetParser();
-            const auto lines = core::readTextLines(path);
+            const auto lines = core::readTextLines(path, core::TextLimit::SpreadFile);
             QVERIFY2(lines && spp.readLines(*lines), qPrintable(path));
             QVERIFY2(spp.CdCount > 0, qPrintable(path));
             for (int i = 0; i < spp.CdCount; ++i) // significators first

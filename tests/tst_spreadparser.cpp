@@ -178,6 +178,10 @@ private slots:
         QCOMPARE(s.spp.CdExplain[0], QStringLiteral("common"));
         s.spp.ResetParser();
         QVERIFY(!ParseSpread(s, "Bad", 1024)); // invalid UTF-8
+        // Hundreds of megabytes are damage, refused before they are read.
+        QVERIFY(testsupport::writeSparseFile(dir.filePath("Spreads/Huge.spread"), 200'000'000,
+                                             "1\n0,0,huge\n"));
+        QVERIFY(!ParseSpread(s, "Huge", 1024));
         QVERIFY(!ParseSpread(s, "Missing", 1024));
         QVERIFY(!ParseSpread(s, "English/Question", 1024));
         QVERIFY(!ParseSpread(s, "..", 1024));

@@ -336,7 +336,7 @@ bool ChmArchive::open(const QString& fileName) {
     if (!m_handle) return false;
     for (const Entry& entry : std::as_const(entries))
         m_paths.append(QString::fromUtf8(entry.name));
-    m_system = readObject("/#SYSTEM");
+    m_system = readObject("/#SYSTEM", kMaxObjectSize);
     return true;
 }
 
@@ -351,14 +351,14 @@ QString ChmArchive::normalizedPath(const QString& path) {
 }
 
 QByteArray ChmArchive::object(const QString& path) const {
-    return m_handle ? readObject(normalizedPath(path).toUtf8()) : QByteArray();
+    return m_handle ? readObject(normalizedPath(path).toUtf8(), kMaxObjectSize) : QByteArray();
 }
 
-QByteArray ChmArchive::readObject(const QByteArray& name) const {
+QByteArray ChmArchive::readObject(const QByteArray& name, quint64 maxBytes) const {
     chmUnitInfo info{};
     if (name.isEmpty() || name.size() > CHM_MAX_PATHLEN ||
         chm_resolve_object(m_handle.get(), name.constData(), &info) != CHM_RESOLVE_SUCCESS ||
-        info.length == 0 || info.length > kMaxObjectSize)
+        info.length == 0 || info.length > std::min(maxBytes, kMaxObjectSize))
         return {};
     QByteArray data(qsizetype(info.length), Qt::Uninitialized);
     auto* buffer = reinterpret_cast<unsigned char*>(data.data());
@@ -420,21 +420,21 @@ QString ChmArchive::title() const {
     return m_handle ? systemString(kSystemTitle) : QString();
 }
 
-QString ChmArchive::defaultTopic() const {
+QString ChmArchive::defaultTopic(const QList<TocEntry>& contents) const {
     if (!m_handle) return {};
     const QString topic = normalizedPath(systemString(kSystemDefaultTopic));
     if (!topic.isEmpty() && contains(topic)) return topic;
-    for (const TocEntry& entry : tableOfContents())
+    for (const TocEntry& entry : contents)
         if (entry.path.startsWith(u'/') && contains(entry.path)) return entry.path;
     return firstObjectWithSuffix({QStringLiteral(".html"), QStringLiteral(".htm")});
 }
 
-QList<ChmArchive::TocEntry> ChmArchive::tableOfContents() const {
-    if (!m_handle) return {};
+QList<ChmArchive::TocEntry> ChmArchive::tableOfContents(qint64 maxBytes) const {
+    if (!m_handle || maxBytes <= 0) return {};
     QString contentsFile = normalizedPath(systemString(kSystemContentsFile));
     if (contentsFile.isEmpty() || !contains(contentsFile))
         contentsFile = firstObjectWithSuffix({QStringLiteral(".hhc")});
-    const QByteArray bytes = object(contentsFile);
+    const QByteArray bytes = readObject(contentsFile.toUtf8(), quint64(maxBytes));
     if (bytes.isEmpty()) return {};
     auto decoder = QStringDecoder::decoderForHtml(bytes);
     QString text;

@@ -46,11 +46,12 @@ public:
     // The title given by the project, or empty.
     QString title() const;
     // The page shown first: the project's default topic when the archive holds it, else the
-    // first page of the table of contents, else the first page in the archive; empty when
-    // there is none.
-    QString defaultTopic() const;
-    // The table of contents in reading order, parsed from the archive's .hhc file.
-    QList<TocEntry> tableOfContents() const;
+    // first page of `contents` (its table of contents), else the first page in the archive;
+    // empty when there is none.
+    QString defaultTopic(const QList<TocEntry>& contents) const;
+    // The table of contents in reading order, parsed from the archive's .hhc file; empty when
+    // that file is larger than `maxBytes` (it is then not read).
+    QList<TocEntry> tableOfContents(qint64 maxBytes) const;
 
     // "/a/b.html" for "a\b.html#x", the form in which object() looks paths up.
     static QString normalizedPath(const QString& path);
@@ -60,7 +61,7 @@ private:
         void operator()(chmFile* handle) const;
     };
 
-    QByteArray readObject(const QByteArray& name) const;
+    QByteArray readObject(const QByteArray& name, quint64 maxBytes) const;
     QByteArray systemRecord(int code) const;
     quint32 locale() const;
     QString systemString(int code) const;

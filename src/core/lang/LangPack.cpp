@@ -26,16 +26,16 @@ QString firstLanguage(QLocale::Language language) {
 QString packFile(const QString& tarotDir, const QString& langu, const QString& fileName) {
     if (isPlainName(langu)) {
         const QString own = tarotDir + QStringLiteral("/Langs/") + langu + u'/' + fileName;
-        if (QFileInfo::exists(own)) return own;
+        if (isFileWithin(own, TextLimit::LanguageFile)) return own;
     }
     const QString english = tarotDir + QStringLiteral("/Langs/English/") + fileName;
-    return QFileInfo::exists(english) ? english : QString();
+    return isFileWithin(english, TextLimit::LanguageFile) ? english : QString();
 }
 
 void loadInterfaceTexts(ProgramState& state) {
     const QString file = packFile(state.TarotDir, state.langu, QStringLiteral("List.lng"));
     if (file.isEmpty()) return;
-    state.langlist = readTextLines(file).value_or(QStringList());
+    state.langlist = readTextLines(file, TextLimit::LanguageFile).value_or(QStringList());
 }
 
 const QStringList& fixedExtraDeckTitles() {
@@ -73,7 +73,8 @@ void SetTitles(ProgramState& state) {
     }
     const QString file = packFile(state.TarotDir, state.langu, QStringLiteral("Cards.lng"));
     const QStringList lines =
-        file.isEmpty() ? QStringList() : readTextLines(file).value_or(QStringList());
+        file.isEmpty() ? QStringList()
+                       : readTextLines(file, TextLimit::LanguageFile).value_or(QStringList());
     int card = 0;
     for (int i = 0; i < 96 && card < FullDeckCount; ++i) {
         if (!lineSelected(i, state.Strength11, state.ThalmerStyle)) continue;

@@ -100,9 +100,9 @@ QString spreadFilePath(const QString& tarotDir, const QString& langu, const QStr
 bool ParseSpread(ProgramState& state, const QString& sprName, int windowWidth) {
     const QString path = spreadFilePath(state.TarotDir, state.langu, sprName);
     if (path.isEmpty()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = file.readAll();
+    auto read = readFileBytes(path, TextLimit::SpreadFile);
+    if (!read) return false;
+    QByteArray bytes = *read;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);

@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "core/util/TextLimits.h"
 #include "platform/ChmArchive.h"
 #include "platform/ShellOpener.h"
 
@@ -142,8 +143,9 @@ HelpWindow::HelpWindow(const QString& chmPath, QWidget* parent,
     connect(m_contents, &QTreeWidget::itemClicked, this, &HelpWindow::openContentsItem);
     connect(m_contents, &QTreeWidget::itemActivated, this, &HelpWindow::openContentsItem);
 
-    fillContents();
-    const QString start = m_archive->defaultTopic();
+    const auto contents = m_archive->tableOfContents(core::TextLimit::HelpContents);
+    fillContents(contents);
+    const QString start = m_archive->defaultTopic(contents);
     if (start.isEmpty())
         m_browser->setHtml(tr("<p>The help file holds no pages.</p>"));
     else
@@ -163,9 +165,9 @@ void HelpWindow::showTopic(const QString& path) {
     if (m_archive->isOpen()) m_browser->setSource(archiveUrl(path));
 }
 
-void HelpWindow::fillContents() {
+void HelpWindow::fillContents(const QList<platform::ChmTocEntry>& contents) {
     std::vector<QTreeWidgetItem*> lastAtDepth;
-    for (const ChmArchive::TocEntry& entry : m_archive->tableOfContents()) {
+    for (const platform::ChmTocEntry& entry : contents) {
         const auto depth = std::min(size_t(std::max(entry.depth, 0)), lastAtDepth.size());
         QTreeWidgetItem* parent = depth == 0 ? nullptr : lastAtDepth[depth - 1];
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_contents);

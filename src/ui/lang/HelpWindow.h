@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ChmContents.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -32,7 +34,7 @@ public:
     void showTopic(const QString& path);
 
 private:
-    void fillContents();
+    void fillContents(const QList<platform::ChmTocEntry>& contents);
     void openLink(const QUrl& url);
     void openContentsItem(QTreeWidgetItem* item);
     void selectContentsItem(const QUrl& url);

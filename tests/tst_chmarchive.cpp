@@ -1,6 +1,8 @@
+#include "core/util/TextLimits.h"
 #include "platform/ChmArchive.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -26,6 +28,8 @@ private slots:
     void readsTableOfContents();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
+    void parsesDamagedContentsQuickly_data();
+    void parsesDamagedContentsQuickly();
 
 private:
     QString sourcePath(const QString& name) const { return m_dir.filePath(name); }
@@ -226,6 +230,31 @@ void TestChmArchive::refusesDamagedFiles() {
     QVERIFY(archive.object(QStringLiteral("/big.txt")).isEmpty());
     QVERIFY(archive.tableOfContents(kContentsLimit).isEmpty());
     QVERIFY(archive.defaultTopic({}).isEmpty());
+}
+
+// A contents list as large as allowed, shaped to make a careless parser go over it again and
+// again, is read in one pass.
+void TestChmArchive::parsesDamagedContentsQuickly_data() {
+    QTest::addColumn<QString>("text");
+    const qsizetype size = core::TextLimit::HelpContents / 2; // characters of two bytes
+    const QString item = QStringLiteral("<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" "
+                                        "value=\"");
+    QTest::newRow("a value without references") << item + QString(size, u'x');
+    QTest::newRow("ampersands without semicolons") << item + QString(size, u'&');
+    QTest::newRow("only tag openings") << QString(size, u'<');
+    QTest::newRow("unclosed quotes") << QStringLiteral("<param value=\"").repeated(size / 14);
+    QTest::newRow("unclosed comments") << QStringLiteral("<!--").repeated(size / 4);
+    QTest::newRow("deep lists") << QStringLiteral("<UL>").repeated(size / 8) +
+                                       QStringLiteral("<OBJECT type=\"text/sitemap\"><param "
+                                                      "name=\"Name\" value=\"deep\"></OBJECT>");
+}
+
+void TestChmArchive::parsesDamagedContentsQuickly() {
+    QFETCH(QString, text);
+    QElapsedTimer clock;
+    clock.start();
+    (void)platform::parseChmContents(text);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestChmArchive)

@@ -20,11 +20,13 @@ QString decodeEntities(const QString& text) {
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype semicolon = text.indexOf(u';', i);
-        if (text[i] != u'&' || semicolon < 0 || semicolon - i > 10) {
+        // A reference is short: its ';' is looked for in the next ten characters only.
+        const qsizetype end = text[i] == u'&' ? QStringView(text).mid(i + 1, 10).indexOf(u';') : -1;
+        if (end < 0) {
             result += text[i];
             continue;
         }
+        const qsizetype semicolon = i + 1 + end;
         const QString name = text.mid(i + 1, semicolon - i - 1);
         QString replacement;
         if (name.startsWith(u'#')) {

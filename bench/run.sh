@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Runs Quorvane's benchmarks against a build in build/ and prints medians.
-#   bash bench/run.sh [deck folder]
-# The deck folder defaults to the generated Velloran deck; the 1909 scans in
-# ../shared/bench-data/rws-1909 give the cost of a real scanned deck.
+# Builds Quorvane (installing what is missing, as scripts/build.sh does) and runs its benchmarks,
+# printing medians.
+#   bash bench/run.sh [scanned deck folder]
+# Always measures the generated Velloran deck; a folder of scanned card pictures (0.jpg .. 77.jpg,
+# anywhere) adds the same measurements for a real scanned deck.
 set -euo pipefail
+
+scanned=""
+if [ $# -gt 1 ]; then
+    echo "usage: bash bench/run.sh [scanned deck folder]" >&2
+    exit 2
+elif [ $# -eq 1 ]; then
+    if [ ! -f "$1/0.jpg" ]; then
+        echo "bench/run.sh: $1 is no deck folder (it holds no 0.jpg)" >&2
+        exit 2
+    fi
+    scanned=$(realpath "$1") # taken before the change of folder below
+fi
+
 cd "$(dirname "$0")/.."
+echo "== building (scripts/build.sh)"
+bash scripts/build.sh -DQUORVANE_BENCH=ON >/dev/null
 build=build
-deck=${1:-$build/bin/Pics/Velloran}
-card=$deck/0.jpg
 runs=21
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -21,21 +35,28 @@ timeit() { # prints milliseconds of one run of the command
 
 echo "== start-up to the first painted table ($runs runs each)"
 startup() { $build/bench/bench_startup "$1" "$(date +%s%N)" 2>/dev/null; }
-for i in $(seq $runs); do startup quorvane; startup minimal; done >/dev/null # warm the caches
-q=$(for i in $(seq $runs); do startup quorvane; done | median)
-m=$(for i in $(seq $runs); do startup minimal; done | median)
+for _ in $(seq $runs); do startup quorvane; startup minimal; done >/dev/null # warm the caches
+q=$(for _ in $(seq $runs); do startup quorvane; done | median)
+m=$(for _ in $(seq $runs); do startup minimal; done | median)
 echo "quorvane: median $q ms; minimal Qt window: median $m ms; ratio $(awk "BEGIN {printf \"%.2f\", $q/$m}")"
 /usr/bin/time -f "peak memory at start-up (maximum resident set): %M KiB" $build/bench/bench_startup quorvane 2>&1 >/dev/null | tail -1
 
-echo "== JPEG decoding of $card"
-$build/bench/bench_pictures "$card" 31
-# djpeg: whole runs minus the runs on a one-pixel picture (the process itself).
+# djpeg's own start costs as much as a small decode: it is measured on a one-pixel picture and
+# taken off.
 tiny=$(mktemp --suffix=.jpg)
-convert -size 1x1 xc:white "$tiny"
-d=$(for i in $(seq 31); do timeit djpeg -rgb -outfile /dev/null "$card"; done | median)
-b=$(for i in $(seq 31); do timeit djpeg -rgb -outfile /dev/null "$tiny"; done | median)
-echo "djpeg: median $d ms per run, $b ms for a one-pixel picture: decode about $(awk "BEGIN {printf \"%.2f\", $d-$b}") ms"
-rm -f "$tiny"
+trap 'rm -f "$tiny"' EXIT
+printf 'P6\n1 1\n255\n\377\377\377' | cjpeg >"$tiny"
+b=$(for _ in $(seq 31); do timeit djpeg -rgb -outfile /dev/null "$tiny"; done | median)
 
-echo "== the table at work"
-$build/bench/bench_table "$deck" 11
+measure() { # deck name, deck folder
+    local card=$2/0.jpg d
+    echo "== JPEG decoding of the $1 deck's $card"
+    $build/bench/bench_pictures "$card" 31
+    d=$(for _ in $(seq 31); do timeit djpeg -rgb -outfile /dev/null "$card"; done | median)
+    echo "djpeg: median $d ms per run, $b ms for a one-pixel picture: decode about $(awk "BEGIN {printf \"%.2f\", $d-$b}") ms"
+    echo "== the table at work with the $1 deck"
+    $build/bench/bench_table "$2" 11
+}
+
+measure generated "$build/bin/Pics/Velloran"
+if [ -n "$scanned" ]; then measure scanned "$scanned"; fi

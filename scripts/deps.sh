@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Quorvane needs on Debian 12, when it is missing.
+# Installs what building, running, testing and benchmarking Quorvane needs on Debian 12, when it
+# is missing.
 set -euo pipefail
 packages=(
     cmake make g++ pkg-config
@@ -8,6 +9,7 @@ packages=(
     fonts-dejavu-core
     fp-utils libchm-dev
     xdg-utils
+    time mawk
 )
 missing=()
 for p in "${packages[@]}"; do

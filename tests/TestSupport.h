@@ -21,6 +21,14 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
     return f.write(bytes) == bytes.size();
 }
 
+// A file of `size` bytes that begins with `head` and takes no room on disk beyond it, for files
+// far too large to be real.
+inline bool writeSparseFile(const QString& path, qint64 size, const QByteArray& head = {}) {
+    if (!writeFile(path, head)) return false;
+    QFile f(path);
+    return f.resize(size);
+}
+
 inline bool writeLines(const QString& path, const QStringList& lines, const char* eol = "\n",
                        bool bom = false) {
     QByteArray out = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();

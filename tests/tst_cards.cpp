@@ -2,6 +2,7 @@
 #include "core/app/ProgramState.h"
 #include "core/deck/CardFiles.h"
 #include "core/deck/PictureCache.h"
+#include "core/util/TextFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -88,6 +89,32 @@ private slots:
         QCOMPARE(readMeaningFile(dir.filePath("missing.txt")), QString());
     }
 
+    // A text file is read only up to the limit of its kind: one beyond it is refused by its size
+    // before reading, and a file that reports no size is not read past the limit.
+    void textFilesReadWithinTheirLimit() {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("t.txt");
+        writeFile(p, "12345\r\n");
+        QCOMPARE(readFileBytes(p, 7), std::optional<QByteArray>("12345\r\n"));
+        QCOMPARE(readTextLines(p, 7), std::optional<QStringList>(QStringList{"12345"}));
+        QCOMPARE(readFileBytes(p, 6), std::nullopt);
+        QVERIFY(!readTextLines(p, 6));
+        QVERIFY(isFileWithin(p, 7) && !isFileWithin(p, 6) && !isFileWithin(dir.path(), 7));
+        QCOMPARE(readFileBytes(dir.filePath("missing.txt"), 7), std::nullopt);
+        if (QFileInfo::exists("/dev/zero"))
+            QCOMPARE(readFileBytes("/dev/zero", 1000), std::nullopt);
+    }
+
+    // A deck text hundreds of megabytes long is damage: the pack's text is shown instead.
+    void oversizedMeaningTextCountsAsDamaged() {
+        QTemporaryDir dir;
+        QVERIFY(testsupport::writeSparseFile(dir.filePath("Pics/D/5.txt"), 300'000'000, "deck"));
+        writeFile(dir.filePath("Langs/German/Texts/5.txt"), "pack");
+        QCOMPARE(LoadMeaningText(ProgramFolders(dir.path()), QStringLiteral("D"),
+                                 QStringLiteral("German"), 5, false),
+                 QStringLiteral("pack\r\n"));
+    }
+
     // The turn is by half a turn, not a mirror: the top-left pixel ends bottom-right.
     void reversedRendering() {
         QImage img(3, 2, QImage::Format_RGB888);
@@ -117,6 +144,30 @@ private slots:
         for (int i = 0; i < 6; ++i)
             cache.picture(p, QSize(10 + i, 10));
         QCOMPARE(cache.count(), 4);
+    }
+
+    // A file that cannot be decoded is not decoded again on every repaint, only when it changes.
+    void cacheRemembersFailuresUntilTheFileChanges() {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("2.jpg");
+        const QByteArray good = testsupport::jpegBytes(80, 120);
+        writeFile(p, good.left(good.size() / 2));
+        const QDateTime damaged = QFileInfo(p).lastModified();
+        PictureCache cache;
+        QVERIFY(cache.picture(p, QSize(20, 30)).isNull());
+
+        writeFile(p, good); // the same time as the damaged file: the cache cannot tell them apart
+        QFile file(p);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(damaged, QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(cache.picture(p, QSize(20, 30)).isNull());
+        QVERIFY(!cache.picture(p, QSize(40, 60)).isNull()); // another size is another entry
+
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(damaged.addSecs(5), QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(cache.picture(p, QSize(20, 30)).size(), QSize(20, 30));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "core/util/TextLimits.h"
 #include "platform/ChmArchive.h"
 
 #include <chm_lib.h>
@@ -10,6 +11,10 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using platform::ChmArchive;
+
+constexpr qint64 kContentsLimit = 1 << 20;
 
 // Compiles a small help project with chmcmd and reads it back: plain and compressed
 // objects (one spanning many compression frames), the project's title and default topic,
@@ -27,6 +32,8 @@ private slots:
     void refusesDamagedFiles();
     void helpSearchFindsWordsOfItsLanguage_data();
     void helpSearchFindsWordsOfItsLanguage();
+    void parsesDamagedContentsQuickly_data();
+    void parsesDamagedContentsQuickly();
 
 private:
     QString sourcePath(const QString& name) const { return m_dir.filePath(name); }
@@ -163,19 +170,23 @@ void TestChmArchive::readsProjectInformation() {
     QVERIFY(!archive.open(m_dir.path()));
     QVERIFY(archive.open(m_chm));
     QCOMPARE(archive.title(), QStringLiteral("Hilfe für Tests"));
-    QCOMPARE(archive.defaultTopic(), QStringLiteral("/pages/start.html"));
+    QCOMPARE(archive.defaultTopic(archive.tableOfContents(kContentsLimit)),
+             QStringLiteral("/pages/start.html"));
 
     ChmArchive moved = std::move(archive);
     QVERIFY(moved.isOpen());
     QVERIFY(!moved.object(QStringLiteral("/style.css")).isEmpty());
     moved.close();
     QVERIFY(!moved.isOpen());
-    QVERIFY(moved.defaultTopic().isEmpty());
+    QVERIFY(moved.defaultTopic({}).isEmpty());
 }
 
 void TestChmArchive::readsTableOfContents() {
     const ChmArchive archive(m_chm);
-    const QList<ChmArchive::TocEntry> toc = archive.tableOfContents();
+    // A contents list larger than its limit is not read at all.
+    const qint64 size = QFileInfo(sourcePath(QStringLiteral("fixture.hhc"))).size();
+    QVERIFY(archive.tableOfContents(size - 1).isEmpty());
+    const QList<ChmArchive::TocEntry> toc = archive.tableOfContents(size);
     QCOMPARE(toc.size(), 4);
     const QList<std::tuple<QString, QString, int>> expected{
         {QStringLiteral("Überblick"), QStringLiteral("/pages/start.html"), 0},
@@ -221,8 +232,32 @@ void TestChmArchive::refusesDamagedFiles() {
     const ChmArchive archive(path);
     QVERIFY(!archive.isOpen());
     QVERIFY(archive.object(QStringLiteral("/big.txt")).isEmpty());
-    QVERIFY(archive.tableOfContents().isEmpty());
-    QVERIFY(archive.defaultTopic().isEmpty());
+    QVERIFY(archive.tableOfContents(kContentsLimit).isEmpty());
+    QVERIFY(archive.defaultTopic({}).isEmpty());
+}
+
+// A contents list as large as allowed, shaped to make a careless parser go over it again and
+// again, is read in one pass.
+void TestChmArchive::parsesDamagedContentsQuickly_data() {
+    QTest::addColumn<QString>("text");
+    const qsizetype size = core::TextLimit::HelpContents / 2; // characters of two bytes
+    const QString item = QStringLiteral("<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" "
+                                        "value=\"");
+    QTest::newRow("a value without references") << item + QString(size, u'x');
+    QTest::newRow("ampersands without semicolons") << item + QString(size, u'&');
+    QTest::newRow("only tag openings") << QString(size, u'<');
+    QTest::newRow("unclosed quotes") << QStringLiteral("<param value=\"").repeated(size / 14);
+    QTest::newRow("unclosed comments") << QStringLiteral("<!--").repeated(size / 4);
+    QTest::newRow("deep lists") << QStringLiteral("<UL>").repeated(size / 8) +
+                                       QStringLiteral("<OBJECT type=\"text/sitemap\"><param "
+                                                      "name=\"Name\" value=\"deep\"></OBJECT>");
+}
+
+void TestChmArchive::parsesDamagedContentsQuickly() {
+    QFETCH(QString, text);
+    // A parser that goes over the text again and again would not finish before the test's time
+    // limit; one pass takes a moment.
+    (void)platform::parseChmContents(text);
 }
 
 namespace {

@@ -22,11 +22,13 @@ class TestData : public QObject {
 private slots:
     void languagePacks() {
         for (const QString& language : languages) {
-            const auto list = core::readTextLines(data + "/Langs/" + language + "/List.lng");
+            const auto list = core::readTextLines(data + "/Langs/" + language + "/List.lng",
+                                                  core::TextLimit::LanguageFile);
             QVERIFY2(list && list->size() >= 149, qPrintable(language));
             for (int i = 139; i <= 145; ++i)
                 QVERIFY2(!list->at(i).trimmed().isEmpty(), qPrintable(language));
-            const auto cards = core::readTextLines(data + "/Langs/" + language + "/Cards.lng");
+            const auto cards = core::readTextLines(data + "/Langs/" + language + "/Cards.lng",
+                                                   core::TextLimit::LanguageFile);
             QVERIFY2(cards, qPrintable(language));
             QStringList titles = *cards;
             titles.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
@@ -48,6 +50,7 @@ private slots:
                 const QString name = QString::number(n) + QLatin1String(ending);
                 QFile file(data + "/Langs/" + language + "/Texts/" + name);
                 QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+                QVERIFY2(file.size() <= core::TextLimit::MeaningText, qPrintable(file.fileName()));
                 const QByteArray bytes = file.readAll();
                 QStringDecoder utf8(QStringDecoder::Utf8);
                 const QString text = utf8.decode(bytes);
@@ -69,7 +72,7 @@ private slots:
             const QString path = it.next();
             core::TSpreadParser spp;
             spp.ResetParser();
-            const auto lines = core::readTextLines(path);
+            const auto lines = core::readTextLines(path, core::TextLimit::SpreadFile);
             QVERIFY2(lines && spp.readLines(*lines), qPrintable(path));
             QVERIFY2(spp.CdCount > 0, qPrintable(path));
             for (int i = 0; i < spp.CdCount; ++i) // significators first
@@ -161,7 +164,7 @@ private slots:
         for (int n = 0; n <= 78; ++n)
             for (const char* ending : {".txt", "r.txt"}) {
                 const QString path = data + "/Pics/Quillmere/" + QString::number(n) + ending;
-                const auto lines = core::readTextLines(path);
+                const auto lines = core::readTextLines(path, core::TextLimit::SpreadFile);
                 QVERIFY2(lines && !lines->join("").trimmed().isEmpty(), qPrintable(path));
             }
     }
@@ -170,7 +173,7 @@ private:
     static std::optional<core::TSpreadParser> readSpread(const QString& path) {
         core::TSpreadParser spp;
         spp.ResetParser();
-        const auto lines = core::readTextLines(path);
+        const auto lines = core::readTextLines(path, core::TextLimit::SpreadFile);
         if (!lines || !spp.readLines(*lines)) return std::nullopt;
         return spp;
     }
@@ -178,7 +181,9 @@ private:
     // The names the spread list shows in a language, in its order.
     QStringList displayNames(const QString& language) const {
         const core::InterfaceTexts texts(
-            core::readTextLines(data + "/Langs/" + language + "/List.lng").value_or(QStringList()));
+            core::readTextLines(data + "/Langs/" + language + "/List.lng",
+                                core::TextLimit::LanguageFile)
+                .value_or(QStringList()));
         QStringList names;
         for (const QString& name : core::buildCatalogue(core::ProgramFolders(data), language))
             names << core::GiveSpreadName(texts, name);

@@ -3,6 +3,70 @@
 
 #include <QtTest>
 
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+// A picture written with libjpeg itself: `components` samples per pixel from `pixel(x, y, c)`,
+// stored in `space` (with or without Adobe's marker), progressive when asked.
+template <typename Pixel>
+QByteArray encodeJpeg(int w, int h, J_COLOR_SPACE input, int components, J_COLOR_SPACE space,
+                      bool adobeMarker, bool progressive, Pixel pixel) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(w);
+    cinfo.image_height = JDIMENSION(h);
+    cinfo.input_components = components;
+    cinfo.in_color_space = input;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_colorspace(&cinfo, space);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    cinfo.write_Adobe_marker = adobeMarker;
+    if (progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(size_t(w) * size_t(components));
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < components; ++c)
+                row[size_t(x * components + c)] = JSAMPLE(pixel(x, int(cinfo.next_scanline), c));
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+QByteArray greyJpeg(int w, int h, bool progressive = false) {
+    return encodeJpeg(w, h, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, false, progressive,
+                      [](int, int, int) { return 128; });
+}
+
+// The width and height in the frame header (baseline or progressive) set to other values.
+QByteArray withFrameSize(QByteArray bytes, quint16 w, quint16 h) {
+    for (qsizetype i = 2; i + 9 < bytes.size(); ++i) {
+        if (uchar(bytes[i]) != 0xFF || (uchar(bytes[i + 1]) != 0xC0 && uchar(bytes[i + 1]) != 0xC2))
+            continue;
+        bytes[i + 5] = char(h >> 8);
+        bytes[i + 6] = char(h & 0xFF);
+        bytes[i + 7] = char(w >> 8);
+        bytes[i + 8] = char(w & 0xFF);
+        return bytes;
+    }
+    return {};
+}
+
+} // namespace
+
 class TestJpeg : public QObject {
     Q_OBJECT
 
@@ -39,6 +103,67 @@ private slots:
     void damagedInputFails() {
         QFETCH(QByteArray, bytes);
         QVERIFY(platform::decodeJpegData(bytes).isNull());
+    }
+
+    // CMYK and YCCK pictures come out in RGB, Adobe's inverted inks included. Quarters of pure
+    // cyan, magenta and yellow ink and of half black.
+    void decodesCmyk_data() {
+        QTest::addColumn<int>("space");
+        QTest::addColumn<bool>("adobeMarker");
+        QTest::newRow("Adobe CMYK (inverted)") << int(JCS_CMYK) << true;
+        QTest::newRow("Adobe YCCK (inverted)") << int(JCS_YCCK) << true;
+        QTest::newRow("plain CMYK") << int(JCS_CMYK) << false;
+    }
+    void decodesCmyk() {
+        QFETCH(int, space);
+        QFETCH(bool, adobeMarker);
+        const auto ink = [adobeMarker](int x, int y, int c) {
+            const int quarter = (y < 16 ? 0 : 2) + (x < 16 ? 0 : 1);
+            const int amount = quarter == 3 ? (c == 3 ? 128 : 0) : (c == quarter ? 255 : 0);
+            return adobeMarker ? 255 - amount : amount;
+        };
+        const QByteArray bytes =
+            encodeJpeg(32, 32, JCS_CMYK, 4, J_COLOR_SPACE(space), adobeMarker, false, ink);
+        for (const QSize shown : {QSize(), QSize(16, 16)}) {
+            const QImage img = platform::decodeJpegData(bytes, shown);
+            QCOMPARE(img.size(), shown.isValid() ? shown : QSize(32, 32));
+            const int q = img.width() / 4;
+            const QList<std::pair<QPoint, QColor>> expected{
+                {{q, q}, QColor(0, 255, 255)},
+                {{3 * q, q}, QColor(255, 0, 255)},
+                {{q, 3 * q}, QColor(255, 255, 0)},
+                {{3 * q, 3 * q}, QColor(127, 127, 127)}};
+            for (const auto& [at, colour] : expected) {
+                const QColor got = img.pixelColor(at);
+                QVERIFY2(
+                    qAbs(got.red() - colour.red()) < 12 &&
+                        qAbs(got.green() - colour.green()) < 12 &&
+                        qAbs(got.blue() - colour.blue()) < 12,
+                    qPrintable(
+                        QStringLiteral("%1 at %2,%3").arg(got.name()).arg(at.x()).arg(at.y())));
+            }
+        }
+    }
+
+    // A header that promises more than any card needs is refused, whatever size it is shown at
+    // (DCT scaling would bring the first one within bounds) and before memory is taken for it
+    // (a progressive picture needs its whole size at once).
+    void refusesHugePictures_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("30000 wide, the most allowed") << greyJpeg(30000, 160) << false;
+        QTest::newRow("30001 wide") << greyJpeg(30001, 160) << true;
+        QTest::newRow("over 200 megapixels")
+            << withFrameSize(greyJpeg(64, 64), 20000, 10001) << true;
+        QTest::newRow("largest header, progressive")
+            << withFrameSize(greyJpeg(64, 64, true), 65500, 65500) << true;
+    }
+    void refusesHugePictures() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(platform::decodeJpegData(bytes).isNull(), refused);
+        QCOMPARE(platform::decodeJpegData(bytes, QSize(10, 10)).isNull(), refused);
     }
 
     void missingFileFails() {

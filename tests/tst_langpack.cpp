@@ -71,6 +71,22 @@ private slots:
         QVERIFY(shortOnly.damaged());
     }
 
+    // A pack file of hundreds of megabytes counts as missing: English takes its place.
+    void oversizedPackFilesCountAsMissing() {
+        QTemporaryDir big;
+        writeLines(big.filePath("Langs/English/List.lng"), testsupport::numberedTexts("E"));
+        writeLines(big.filePath("Langs/English/Cards.lng"), testsupport::numberedTitles("E"));
+        for (const char* file : {"List.lng", "Cards.lng"})
+            QVERIFY(testsupport::writeSparseFile(big.filePath("Langs/Russian/") + file, 200'000'000,
+                                                 "R0\nR1\n"));
+        ProgramState s;
+        s.folders = ProgramFolders(big.path());
+        s.langu = QStringLiteral("Russian");
+        LoadLangu(s);
+        QCOMPARE(s.text(Text::Cancel), QStringLiteral("E1"));
+        QCOMPARE(s.CdTitle[1], QStringLiteral("E1"));
+    }
+
     void noPackKeepsTexts() {
         QTemporaryDir empty;
         ProgramState s;

@@ -147,14 +147,28 @@ private slots:
         }
     }
 
-    void seededDealIsRepeatable() {
-        Row a{}, b{};
-        Random r1(42), r2(42);
-        dealRandomOrder(a, 78, true, r1);
-        dealRandomOrder(b, 78, true, r2);
-        for (int i = 0; i < 78; ++i) {
-            QCOMPARE(a[i].number, b[i].number);
-            QCOMPARE(a[i].reversed, b[i].reversed);
+    // The generator is written out in full, so a seed lays the same row with every compiler and
+    // standard library; reseeding a fixed seed starts it again.
+    void seededDealAndShuffleArePinned() {
+        const auto rowText = [](const Row& row) {
+            QStringList cards;
+            for (int i = 0; i < 78; ++i)
+                cards << QString::number(row[i].number) + (row[i].reversed ? "r" : "");
+            return cards.join(u' ');
+        };
+        const QString pinned =
+            QStringLiteral("77 22r 35r 34r 13 51r 6r 29r 17r 63r 18r 60r 46 26 41r 14 54 28 21 70 "
+                           "64r 65 68 57r 3r 1r 20r 49 48 55 69r 61 72 52 19r 30 71 58 8 67r "
+                           "50 12 32r 76r 62r 0r 59 31 37r 24 73r 74 56r 23r 27r 15 16 40r 38r 9r "
+                           "43 10 39r 33 53 47r 2 25 5 4r 45r 66 11 44 36 7 42 75r");
+        Random random(20240611);
+        for (int round = 0; round < 2; ++round) {
+            Row row{};
+            random.reseed();
+            dealRandomOrder(row, 78, true, random);
+            for (int k = 0; k < 3; ++k)
+                shuffleExchanges(row, 78, true, random);
+            QCOMPARE(rowText(row), pinned);
         }
     }
 

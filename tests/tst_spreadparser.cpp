@@ -177,6 +177,10 @@ private slots:
         QCOMPARE(spp.CdExplain[0], QStringLiteral("common"));
         spp.ResetParser();
         QVERIFY(!ParseSpread(spp, folders, "English", "Bad", 1024, 87)); // invalid UTF-8
+        // Hundreds of megabytes are damage, refused before they are read.
+        QVERIFY(testsupport::writeSparseFile(dir.filePath("Spreads/Huge.spread"), 200'000'000,
+                                             "1\n0,0,huge\n"));
+        QVERIFY(!ParseSpread(spp, folders, "English", "Huge", 1024, 87));
         QVERIFY(!ParseSpread(spp, folders, "English", "Missing", 1024, 87));
         QVERIFY(!ParseSpread(spp, folders, "English", "English/Question", 1024, 87));
         QVERIFY(!ParseSpread(spp, folders, "English", "..", 1024, 87));

@@ -39,7 +39,9 @@ struct RecordingOpener : platform::ShellOpener {
         opened << url;
         return true;
     }
-    bool hasHandlerFor(const QString&) const override { return handler; }
+    void askHandlerFor(const QString&, QObject*, std::function<void(bool)> answer) override {
+        answer(handler);
+    }
 };
 
 // Closes every message box that comes up until stopped, keeping their texts; a message box left

@@ -1,8 +1,9 @@
 #include "ChmArchive.h"
 
+#include "ChmContents.h"
+
 #include <chm_lib.h>
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <limits>
 #include <vector>
+
+namespace platform {
 
 // A CHM file is an ITSF container: a header, a directory of fixed-size chunks (PMGL listing
 // chunks with one entry per object, PMGI index chunks pointing at other chunks), and a data
@@ -307,150 +310,6 @@ QString decodeLegacy(const QByteArray& bytes, quint32 locale) {
     return QString::fromLatin1(bytes);
 }
 
-QString decodeEntities(const QString& text) {
-    if (!text.contains(u'&')) return text;
-    static const QHash<QString, QString> named{{QStringLiteral("amp"), QStringLiteral("&")},
-                                               {QStringLiteral("lt"), QStringLiteral("<")},
-                                               {QStringLiteral("gt"), QStringLiteral(">")},
-                                               {QStringLiteral("quot"), QStringLiteral("\"")},
-                                               {QStringLiteral("apos"), QStringLiteral("'")},
-                                               {QStringLiteral("nbsp"), QString(QChar(0xa0))}};
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype semicolon = text.indexOf(u';', i);
-        if (text[i] != u'&' || semicolon < 0 || semicolon - i > 10) {
-            result += text[i];
-            continue;
-        }
-        const QString name = text.mid(i + 1, semicolon - i - 1);
-        QString replacement;
-        if (name.startsWith(u'#')) {
-            bool ok = false;
-            const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
-            const uint code = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
-            if (ok && code > 0 && code <= 0x10ffff) {
-                const char32_t character = code;
-                replacement = QString::fromUcs4(&character, 1);
-            }
-        } else {
-            replacement = named.value(name);
-        }
-        if (replacement.isEmpty()) {
-            result += text[i];
-            continue;
-        }
-        result += replacement;
-        i = semicolon;
-    }
-    return result;
-}
-
-bool isExternal(const QString& link) {
-    static const QStringList schemes{QStringLiteral("http:"), QStringLiteral("https:"),
-                                     QStringLiteral("mailto:"), QStringLiteral("ftp:"),
-                                     QStringLiteral("file:")};
-    return std::any_of(schemes.begin(), schemes.end(), [&](const QString& scheme) {
-        return link.startsWith(scheme, Qt::CaseInsensitive);
-    });
-}
-
-// "Local" of a contents entry: an archive path with its fragment, or an outside address.
-QString tocPath(const QString& local) {
-    const QString link = local.trimmed();
-    if (link.isEmpty() || isExternal(link)) return link;
-    const qsizetype hash = link.indexOf(u'#');
-    const QString path = ChmArchive::normalizedPath(link);
-    if (path.isEmpty()) return {};
-    return hash < 0 ? path : path + link.mid(hash);
-}
-
-struct Tag {
-    QString name; // lower case, "/ul" for an end tag
-    QHash<QString, QString> attributes;
-};
-
-// Reads the tag that starts at `pos` (a '<') and moves `pos` past it.
-Tag readTag(const QString& text, qsizetype& pos) {
-    Tag tag;
-    qsizetype i = pos + 1;
-    const qsizetype size = text.size();
-    const auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == u'/' || c == u'!'; };
-    while (i < size && isNameChar(text[i]))
-        tag.name += text[i++].toLower();
-    while (i < size && text[i] != u'>') {
-        if (text[i].isSpace() || text[i] == u'/') {
-            ++i;
-            continue;
-        }
-        QString attribute;
-        while (i < size && !text[i].isSpace() && text[i] != u'=' && text[i] != u'>')
-            attribute += text[i++].toLower();
-        while (i < size && text[i].isSpace())
-            ++i;
-        QString value;
-        if (i < size && text[i] == u'=') {
-            ++i;
-            while (i < size && text[i].isSpace())
-                ++i;
-            if (i < size && (text[i] == u'"' || text[i] == u'\'')) {
-                const QChar quote = text[i++];
-                const qsizetype close = text.indexOf(quote, i);
-                const qsizetype stop = close < 0 ? size : close;
-                value = text.mid(i, stop - i);
-                i = close < 0 ? size : close + 1;
-            } else {
-                while (i < size && !text[i].isSpace() && text[i] != u'>')
-                    value += text[i++];
-            }
-        }
-        if (!attribute.isEmpty()) tag.attributes.insert(attribute, decodeEntities(value));
-    }
-    pos = i < size ? i + 1 : size;
-    return tag;
-}
-
-QList<ChmArchive::TocEntry> parseSitemap(const QString& text) {
-    QList<ChmArchive::TocEntry> entries;
-    int listDepth = 0;
-    bool inItem = false;
-    QString name;
-    QString local;
-    qsizetype pos = 0;
-    while ((pos = text.indexOf(u'<', pos)) >= 0) {
-        if (text.mid(pos, 4) == QLatin1String("<!--")) {
-            const qsizetype close = text.indexOf(QLatin1String("-->"), pos + 4);
-            if (close < 0) break;
-            pos = close + 3;
-            continue;
-        }
-        const Tag tag = readTag(text, pos);
-        if (tag.name == u"ul") {
-            ++listDepth;
-        } else if (tag.name == u"/ul") {
-            listDepth = std::max(0, listDepth - 1);
-        } else if (tag.name == u"object") {
-            inItem = tag.attributes.value(QStringLiteral("type"))
-                         .compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0;
-            name.clear();
-            local.clear();
-        } else if (tag.name == u"param" && inItem) {
-            const QString key = tag.attributes.value(QStringLiteral("name")).toLower();
-            const QString value = tag.attributes.value(QStringLiteral("value"));
-            if (key == u"name" && name.isEmpty())
-                name = value.simplified();
-            else if (key == u"local" && local.isEmpty())
-                local = value;
-        } else if (tag.name == u"/object" && inItem) {
-            inItem = false;
-            const QString path = tocPath(local);
-            if (!name.isEmpty() || !path.isEmpty())
-                entries.append({name.isEmpty() ? path : name, path, std::max(0, listDepth - 1)});
-        }
-    }
-    return entries;
-}
-
 } // namespace
 
 void ChmArchive::Closer::operator()(chmFile* handle) const {
@@ -477,7 +336,7 @@ bool ChmArchive::open(const QString& fileName) {
     if (!m_handle) return false;
     for (const Entry& entry : std::as_const(entries))
         m_paths.append(QString::fromUtf8(entry.name));
-    m_system = readObject("/#SYSTEM");
+    m_system = readObject("/#SYSTEM", kMaxObjectSize);
     return true;
 }
 
@@ -488,27 +347,18 @@ void ChmArchive::close() {
 }
 
 QString ChmArchive::normalizedPath(const QString& path) {
-    QString result = path.trimmed();
-    const qsizetype store = result.indexOf(QLatin1String("::"));
-    if (store >= 0) result = result.mid(store + 2); // ms-its:file.chm::/page.html
-    const auto cut = std::find_if(result.cbegin(), result.cend(),
-                                  [](QChar c) { return c == u'#' || c == u'?'; });
-    result.truncate(cut - result.cbegin());
-    result.replace(u'\\', u'/');
-    if (result.isEmpty()) return {};
-    if (!result.startsWith(u'/')) result.prepend(u'/');
-    return QDir::cleanPath(result);
+    return normalizedChmPath(path);
 }
 
 QByteArray ChmArchive::object(const QString& path) const {
-    return m_handle ? readObject(normalizedPath(path).toUtf8()) : QByteArray();
+    return m_handle ? readObject(normalizedPath(path).toUtf8(), kMaxObjectSize) : QByteArray();
 }
 
-QByteArray ChmArchive::readObject(const QByteArray& name) const {
+QByteArray ChmArchive::readObject(const QByteArray& name, quint64 maxBytes) const {
     chmUnitInfo info{};
     if (name.isEmpty() || name.size() > CHM_MAX_PATHLEN ||
         chm_resolve_object(m_handle.get(), name.constData(), &info) != CHM_RESOLVE_SUCCESS ||
-        info.length == 0 || info.length > kMaxObjectSize)
+        info.length == 0 || info.length > std::min(maxBytes, kMaxObjectSize))
         return {};
     QByteArray data(qsizetype(info.length), Qt::Uninitialized);
     auto* buffer = reinterpret_cast<unsigned char*>(data.data());
@@ -570,21 +420,21 @@ QString ChmArchive::title() const {
     return m_handle ? systemString(kSystemTitle) : QString();
 }
 
-QString ChmArchive::defaultTopic() const {
+QString ChmArchive::defaultTopic(const QList<TocEntry>& contents) const {
     if (!m_handle) return {};
     const QString topic = normalizedPath(systemString(kSystemDefaultTopic));
     if (!topic.isEmpty() && contains(topic)) return topic;
-    for (const TocEntry& entry : tableOfContents())
+    for (const TocEntry& entry : contents)
         if (entry.path.startsWith(u'/') && contains(entry.path)) return entry.path;
     return firstObjectWithSuffix({QStringLiteral(".html"), QStringLiteral(".htm")});
 }
 
-QList<ChmArchive::TocEntry> ChmArchive::tableOfContents() const {
-    if (!m_handle) return {};
+QList<ChmArchive::TocEntry> ChmArchive::tableOfContents(qint64 maxBytes) const {
+    if (!m_handle || maxBytes <= 0) return {};
     QString contentsFile = normalizedPath(systemString(kSystemContentsFile));
     if (contentsFile.isEmpty() || !contains(contentsFile))
         contentsFile = firstObjectWithSuffix({QStringLiteral(".hhc")});
-    const QByteArray bytes = object(contentsFile);
+    const QByteArray bytes = readObject(contentsFile.toUtf8(), quint64(maxBytes));
     if (bytes.isEmpty()) return {};
     auto decoder = QStringDecoder::decoderForHtml(bytes);
     QString text;
@@ -593,5 +443,7 @@ QList<ChmArchive::TocEntry> ChmArchive::tableOfContents() const {
         if (decoder.hasError()) text.clear();
     }
     if (text.isEmpty()) text = decodeLegacy(bytes, locale());
-    return parseSitemap(text);
+    return parseChmContents(text);
 }
+
+} // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ChmContents.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,6 +10,8 @@
 #include <memory>
 
 struct chmFile;
+
+namespace platform {
 
 // Read-only access to a compiled HTML Help file (.chm) through chmlib.
 //
@@ -18,11 +22,7 @@ struct chmFile;
 // backslashes count as slashes, and a "#fragment" or "?query" is ignored.
 class ChmArchive {
 public:
-    struct TocEntry {
-        QString title;
-        QString path; // archive path with its "#fragment" kept; empty for a plain heading
-        int depth = 0;
-    };
+    using TocEntry = ChmTocEntry;
 
     ChmArchive();
     explicit ChmArchive(const QString& fileName);
@@ -46,11 +46,12 @@ public:
     // The title given by the project, or empty.
     QString title() const;
     // The page shown first: the project's default topic when the archive holds it, else the
-    // first page of the table of contents, else the first page in the archive; empty when
-    // there is none.
-    QString defaultTopic() const;
-    // The table of contents in reading order, parsed from the archive's .hhc file.
-    QList<TocEntry> tableOfContents() const;
+    // first page of `contents` (its table of contents), else the first page in the archive;
+    // empty when there is none.
+    QString defaultTopic(const QList<TocEntry>& contents) const;
+    // The table of contents in reading order, parsed from the archive's .hhc file; empty when
+    // that file is larger than `maxBytes` (it is then not read).
+    QList<TocEntry> tableOfContents(qint64 maxBytes) const;
 
     // "/a/b.html" for "a\b.html#x", the form in which object() looks paths up.
     static QString normalizedPath(const QString& path);
@@ -60,7 +61,7 @@ private:
         void operator()(chmFile* handle) const;
     };
 
-    QByteArray readObject(const QByteArray& name) const;
+    QByteArray readObject(const QByteArray& name, quint64 maxBytes) const;
     QByteArray systemRecord(int code) const;
     quint32 locale() const;
     QString systemString(int code) const;
@@ -70,3 +71,5 @@ private:
     QByteArray m_system; // the #SYSTEM object, read once at open
     QStringList m_paths; // every object, in directory order
 };
+
+} // namespace platform

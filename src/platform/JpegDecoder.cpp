@@ -27,6 +27,28 @@ void onMessage(j_common_ptr cinfo, int level) {
 
 void silence(j_common_ptr) {}
 
+// No card needs more; a header that promises more is damage, or a picture built to exhaust
+// memory, and is refused before anything is allocated for it.
+constexpr unsigned kMaxSide = 30000;
+constexpr quint64 kMaxPixels = 200'000'000;
+
+bool sizeAcceptable(unsigned width, unsigned height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           quint64(width) * height <= kMaxPixels;
+}
+
+// One row of CMYK samples (libjpeg turns YCCK into CMYK itself) into RGB. Adobe's programs
+// store the inks inverted (0 = full ink) and say so with their APP14 marker.
+void cmykToRgb(const JSAMPLE* cmyk, uchar* rgb, unsigned width, bool inverted) {
+    for (unsigned x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+        const unsigned k = inverted ? cmyk[3] : 255u - cmyk[3];
+        for (int c = 0; c < 3; ++c) {
+            const unsigned ink = inverted ? cmyk[c] : 255u - cmyk[c];
+            rgb[c] = uchar((ink * k + 127) / 255);
+        }
+    }
+}
+
 unsigned scaleDenominator(unsigned width, unsigned height, QSize shown) {
     if (!shown.isValid() || shown.width() <= 0 || shown.height() <= 0) return 1;
     unsigned denom = 1;
@@ -53,16 +75,18 @@ bool decode(const unsigned char* data, unsigned long size, QSize shown, QImage& 
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, size);
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
+        !sizeAcceptable(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    cinfo.out_color_space = JCS_RGB;
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     cinfo.scale_num = 1;
     cinfo.scale_denom = scaleDenominator(cinfo.image_width, cinfo.image_height, shown);
     jpeg_start_decompress(&cinfo);
-    if (cinfo.output_width == 0 || cinfo.output_height == 0 || cinfo.output_width > 30000 ||
-        cinfo.output_height > 30000 || cinfo.output_components != 3) {
+    if (cinfo.output_width == 0 || cinfo.output_height == 0 ||
+        cinfo.output_components != (cmyk ? 4 : 3)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -71,9 +95,19 @@ bool decode(const unsigned char* data, unsigned long size, QSize shown, QImage& 
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    // The CMYK row lives in libjpeg's own pool, which jpeg_destroy_decompress frees.
+    JSAMPARRAY cmykRow = cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
+                                                           JPOOL_IMAGE, cinfo.output_width * 4, 1)
+                              : nullptr;
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = out.scanLine(int(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
+        uchar* line = out.scanLine(int(cinfo.output_scanline));
+        if (cmyk) {
+            jpeg_read_scanlines(&cinfo, cmykRow, 1);
+            cmykToRgb(cmykRow[0], line, cinfo.output_width, cinfo.saw_Adobe_marker);
+        } else {
+            JSAMPROW row = line;
+            jpeg_read_scanlines(&cinfo, &row, 1);
+        }
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);

@@ -14,7 +14,7 @@ int extraCardCount(const ProgramFolders& folders, const QString& deck) {
 }
 
 QString readMeaningFile(const QString& path) {
-    const auto lines = readTextLines(path);
+    const auto lines = readTextLines(path, TextLimit::MeaningText);
     if (!lines) return QString();
     QString text;
     for (const QString& line : *lines)

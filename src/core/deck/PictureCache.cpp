@@ -25,9 +25,10 @@ QImage PictureCache::picture(const QString& path, QSize size, bool reversed) {
         entries_.erase(it.value());
         index_.erase(it);
     }
+    // A picture that cannot be decoded is remembered as such too, so that repainting does not
+    // decode it again and again; a new version of the file is tried afresh.
     QImage image = decodePicture(path, size);
-    if (image.isNull()) return image;
-    if (reversed) image = reversedImage(image);
+    if (reversed && !image.isNull()) image = reversedImage(image);
     entries_.push_front({key, modified, image});
     index_.insert(key, entries_.begin());
     while (int(entries_.size()) > capacity_) {

@@ -11,7 +11,8 @@
 namespace core {
 
 // Decoded card pictures, kept so that turning a card up or repainting never decodes the same file
-// twice. Keyed by file, size and turn; a file changed on disk is decoded afresh.
+// twice; a file that could not be decoded is remembered as failed in the same way. Keyed by file,
+// size and turn; a file changed on disk (another modification time) is decoded afresh.
 class PictureCache {
 public:
     explicit PictureCache(int capacity = 256) : capacity_(capacity) {}

@@ -16,13 +16,16 @@ InterfaceTexts InterfaceTexts::load(const ProgramFolders& folders, const QString
     const QString listFile = QStringLiteral("List.lng");
     InterfaceTexts texts = previous;
     const QString file = folders.packFile(language, listFile);
-    if (!file.isEmpty()) texts.langlist_ = readTextLines(file).value_or(QStringList());
+    if (!file.isEmpty())
+        texts.langlist_ = readTextLines(file, TextLimit::LanguageFile).value_or(QStringList());
     const QString english = folders.englishPackFile(listFile);
     if (english.isEmpty())
         texts.english_.clear();
     else
         texts.english_ =
-            english == file ? texts.langlist_ : readTextLines(english).value_or(QStringList());
+            english == file
+                ? texts.langlist_
+                : readTextLines(english, TextLimit::LanguageFile).value_or(QStringList());
     return texts;
 }
 

@@ -57,9 +57,14 @@ void SetTitles(std::array<QString, MaxCards>& titles, const ProgramFolders& fold
             titles[n] = fixed[n];
         return;
     }
-    const QString file = folders.packFile(options.language, QStringLiteral("Cards.lng"));
-    const QStringList lines =
-        file.isEmpty() ? QStringList() : readTextLines(file).value_or(QStringList());
+    const QString cards = QStringLiteral("Cards.lng");
+    const QString file = folders.packFile(options.language, cards);
+    auto read = file.isEmpty() ? std::nullopt : readTextLines(file, TextLimit::LanguageFile);
+    // A pack file that cannot be read (one far too large among them) counts as missing.
+    const QString english = folders.englishPackFile(cards);
+    if (!read && !english.isEmpty() && english != file)
+        read = readTextLines(english, TextLimit::LanguageFile);
+    const QStringList lines = read.value_or(QStringList());
     int card = 0;
     for (int i = 0; i < 96 && card < FullDeckCount; ++i) {
         if (!lineSelected(i, options.Strength11, options.ThalmerStyle)) continue;

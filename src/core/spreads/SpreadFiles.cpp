@@ -15,9 +15,10 @@ bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QStrin
                  const QString& sprName, int windowWidth, int cardWidth) {
     const QString path = folders.spreadFile(language, sprName);
     if (path.isEmpty()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = file.readAll();
+    // A file far beyond any real spread is damage, refused before it is read.
+    auto read = readFileBytes(path, TextLimit::SpreadFile);
+    if (!read) return false;
+    QByteArray bytes = *read;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace core {
@@ -28,10 +29,23 @@ QStringList decodeLines(const QByteArray& bytes) {
     return splitLines(QString::fromUtf8(view));
 }
 
-std::optional<QStringList> readTextLines(const QString& path) {
+std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return decodeLines(file.readAll());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes) return std::nullopt;
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes || file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+bool isFileWithin(const QString& path, qint64 maxBytes) {
+    const QFileInfo info(path);
+    return info.isFile() && info.size() <= maxBytes;
+}
+
+std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes) {
+    const auto bytes = readFileBytes(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    return decodeLines(*bytes);
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/TextLimits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,16 @@ QStringList splitLines(const QString& text);
 // become replacement characters; they never stop the reading.
 QStringList decodeLines(const QByteArray& bytes);
 
-// Reads a text file into lines; empty when the file cannot be read.
-std::optional<QStringList> readTextLines(const QString& path);
+// The bytes of a file of at most `maxBytes` (a TextLimit); empty when it cannot be read or is
+// larger. The size is checked before reading, and the read stops past the limit as well (a file
+// that grows, or one that reports no size).
+std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes);
+
+// Whether `path` is a file no larger than `maxBytes`, judged by its size alone.
+bool isFileWithin(const QString& path, qint64 maxBytes);
+
+// Reads a text file of at most `maxBytes` into lines; empty when it cannot be read or is larger.
+std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes);
 
 // Writes the lines as UTF-8 with a byte order mark, CR LF after every line, the last included.
 // The old file is replaced only when the new one has been written completely.

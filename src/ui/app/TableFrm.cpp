@@ -12,14 +12,10 @@
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableScreen.h"
 #include "ui/app/TimerPacer.h"
+#include "ui/lang/HelpLauncher.h"
 #include "ui/output/CommForm.h"
 #include "ui/spreads/PositionImage.h"
 #include "ui/spreads/SpreadAreaWidget.h"
-
-#if __has_include("ui/lang/HelpWindow.h") && defined(QUORVANE_HAVE_CHM)
-#include "ui/lang/HelpWindow.h"
-#define QUORVANE_HELP_WINDOW 1
-#endif
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -307,18 +303,7 @@ void TForm1::AdditClick() {
 }
 
 void TForm1::Contents1Click() {
-    const QString chm = core::contentsHelpFile(st.folders, st.langu);
-    if (opener_->hasHandlerFor(chm)) {
-        opener_->openFile(chm);
-        return;
-    }
-#ifdef QUORVANE_HELP_WINDOW
-    auto* help = new HelpWindow(chm, this);
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help->show();
-#else
-    opener_->openFile(chm);
-#endif
+    HelpLauncher::open(this, opener_, core::contentsHelpFile(st.folders, st.langu));
 }
 
 void TForm1::Exit1Click() {

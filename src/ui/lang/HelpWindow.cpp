@@ -1,8 +1,9 @@
 #include "HelpWindow.h"
 
+#include "core/util/TextLimits.h"
 #include "platform/ChmArchive.h"
+#include "platform/ShellOpener.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <vector>
+
+using platform::ChmArchive;
 
 namespace {
 
@@ -73,8 +76,10 @@ private:
 
 } // namespace
 
-HelpWindow::HelpWindow(const QString& chmPath, QWidget* parent)
-    : QDialog(parent), m_archive(std::make_unique<ChmArchive>(chmPath)) {
+HelpWindow::HelpWindow(const QString& chmPath, QWidget* parent,
+                       std::shared_ptr<platform::ShellOpener> opener)
+    : QDialog(parent), m_archive(std::make_unique<ChmArchive>(chmPath)),
+      m_opener(opener ? std::move(opener) : std::make_shared<platform::DesktopShellOpener>()) {
     setModal(false);
     setWindowFlags((windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowContextHelpButtonHint);
@@ -138,8 +143,9 @@ HelpWindow::HelpWindow(const QString& chmPath, QWidget* parent)
     connect(m_contents, &QTreeWidget::itemClicked, this, &HelpWindow::openContentsItem);
     connect(m_contents, &QTreeWidget::itemActivated, this, &HelpWindow::openContentsItem);
 
-    fillContents();
-    const QString start = m_archive->defaultTopic();
+    const auto contents = m_archive->tableOfContents(core::TextLimit::HelpContents);
+    fillContents(contents);
+    const QString start = m_archive->defaultTopic(contents);
     if (start.isEmpty())
         m_browser->setHtml(tr("<p>The help file holds no pages.</p>"));
     else
@@ -159,9 +165,9 @@ void HelpWindow::showTopic(const QString& path) {
     if (m_archive->isOpen()) m_browser->setSource(archiveUrl(path));
 }
 
-void HelpWindow::fillContents() {
+void HelpWindow::fillContents(const QList<platform::ChmTocEntry>& contents) {
     std::vector<QTreeWidgetItem*> lastAtDepth;
-    for (const ChmArchive::TocEntry& entry : m_archive->tableOfContents()) {
+    for (const platform::ChmTocEntry& entry : contents) {
         const auto depth = std::min(size_t(std::max(entry.depth, 0)), lastAtDepth.size());
         QTreeWidgetItem* parent = depth == 0 ? nullptr : lastAtDepth[depth - 1];
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_contents);
@@ -178,7 +184,7 @@ void HelpWindow::openLink(const QUrl& url) {
     if (url.scheme() == kScheme)
         m_browser->setSource(url);
     else if (url.isValid())
-        QDesktopServices::openUrl(url);
+        m_opener->openUrl(url.toString());
 }
 
 void HelpWindow::openContentsItem(QTreeWidgetItem* item) {
@@ -189,7 +195,7 @@ void HelpWindow::openContentsItem(QTreeWidgetItem* item) {
     else if (path.startsWith(u'/'))
         showTopic(path);
     else
-        QDesktopServices::openUrl(QUrl(path));
+        m_opener->openUrl(path);
 }
 
 void HelpWindow::selectContentsItem(const QUrl& url) {

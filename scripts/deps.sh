@@ -10,6 +10,8 @@ packages=(
     fp-utils libchm-dev
     xdg-utils
     time mawk
+    desktop-file-utils appstream shared-mime-info dpkg-dev
+    xvfb xauth xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

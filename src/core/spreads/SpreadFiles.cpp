@@ -10,8 +10,8 @@
 
 namespace core {
 
-bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
-                 const QString& sprName, int windowWidth, int cardWidth) {
+bool readSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
+                const QString& sprName) {
     const QString path = folders.spreadFile(language, sprName);
     if (path.isEmpty()) return false;
     QFile file(path);
@@ -21,15 +21,25 @@ bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QStrin
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError()) return false;
-    if (!spp.readLines(splitLines(text))) return false;
+    return spp.readLines(splitLines(text));
+}
+
+bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
+                 const QString& sprName, int windowWidth, int cardWidth) {
+    if (!readSpread(spp, folders, language, sprName)) return false;
     return spp.layOut(windowWidth, cardWidth);
 }
 
 bool SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp, const QString& sprname,
                 int windowWidth) {
+    return writeSpreadFile(folders, sprname, spp.fileLines(windowWidth));
+}
+
+bool writeSpreadFile(const ProgramFolders& folders, const QString& sprname,
+                     const QStringList& lines) {
     const QString path = folders.commonSpreadFile(sprname);
     if (path.isEmpty() || !QFileInfo(folders.spreads()).isDir()) return false;
-    return writeTextLines(path, spp.fileLines(windowWidth));
+    return writeTextLines(path, lines);
 }
 
 } // namespace core

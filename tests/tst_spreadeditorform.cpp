@@ -48,8 +48,9 @@ private slots:
         testsupport::writeFile(dir.filePath("Spreads/Other.spread"), "1\n0,0,x\n");
     }
 
-    // Spreads > Create new...: Add, drag the frame, right-click for its explanation, Save with a
-    // name; the file holds the dragged place and the catalogue lists the spread at once.
+    // Spreads > Create new...: Add, drag the frame, nudge it with the keys, right-click for its
+    // explanation, Save with a name; the file holds the place and the catalogue lists the spread
+    // at once.
     void addDragAndSave() {
         TForm1::Options o;
         o.tarotDir = dir.path();
@@ -61,7 +62,7 @@ private slots:
 
         QString caption, explanationCaption, nameCaption;
         QSize editorSize;
-        QPoint dropped;
+        QPoint dropped, moved;
         bool nameBoxHidden = false;
         whenModal<TForm5>([&](TForm5* editor) {
             caption = editor->windowTitle();
@@ -76,6 +77,11 @@ private slots:
             QTest::mouseMove(frame, QPoint(35, 45));
             QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(10, 10));
             dropped = frame->pos();
+            // The arrow keys move the active position on: ten pixels with Shift, else one.
+            QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(editor, Qt::Key_Left);
+            QTest::keyClick(editor, Qt::Key_Down);
+            moved = frame->pos();
             whenModal<TForm7>([&](TForm7* dialog) {
                 explanationCaption = dialog->windowTitle();
                 dialog->Edit1->setText(QStringLiteral("Where it lies"));
@@ -95,11 +101,12 @@ private slots:
         QCOMPARE(caption, QStringLiteral("T33"));
         QCOMPARE(editorSize, w.ScrollBox1->size());
         QCOMPARE(dropped, QPoint(150, 90));
+        QCOMPARE(moved, QPoint(159, 91));
         QCOMPARE(explanationCaption, QStringLiteral("T1291"));
         QCOMPARE(nameCaption, QStringLiteral("T131"));
         QVERIFY(nameBoxHidden);
         QCOMPARE(core::readTextLines(dir.filePath("Spreads/Drawn.spread")),
-                 QStringList({"1", "150,90,Where it lies"}));
+                 QStringList({"1", "159,91,Where it lies"}));
         QCOMPARE(w.state().Spreads, (QStringList{"Drawn", "Other"}));
     }
 };

@@ -110,8 +110,10 @@ void TForm5::layOutControls() {
     SpeedButton4->move(SpeedButton5->x() - SpeedButton4->width() - 10, top);
     const int hintLeft = SpeedButton3->geometry().right() + 16;
     const int hintWidth = SpeedButton4->x() - 16 - hintLeft;
-    Label1->setGeometry(hintLeft, top - 6, hintWidth, 37);
-    Label1->setVisible(hintWidth >= 120);
+    // Between the area and the window's edge, beside the buttons; left out when it cannot be
+    // read whole (the help tells the same).
+    Label1->setGeometry(hintLeft, height() - 55, hintWidth, 53);
+    Label1->setVisible(hintWidth >= 120 && Label1->heightForWidth(hintWidth) <= 53);
 }
 
 void TForm5::showEvent(QShowEvent* event) {

@@ -28,6 +28,8 @@ void LayoutFrame::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), table_);
     p.setPen(QPen(active_ ? activeOutline : QColor(Qt::black), 1));
     p.drawRect(0, 0, width() - 1, height() - 1);
+    // The active mark is two lines wide, so the dark red shows on a dark table.
+    if (active_) p.drawRect(1, 1, width() - 3, height() - 3);
     p.setPen(table_.lightness() < 128 ? QColor(230, 230, 230) : QColor(Qt::black));
     QFont f = QApplication::font();
     f.setPixelSize(12);

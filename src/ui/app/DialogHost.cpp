@@ -83,7 +83,9 @@ bool DialogHost::editSpread(bool createnew, QSize area) {
     TForm5::Request r;
     r.createnew = createnew;
     r.sprname = st.editsprname;
-    r.area = area;
+    // The editor adds its margins and buttons around the area; in the toggled view, where the
+    // area fills the table, that would reach beyond the screen.
+    r.area = area.boundedTo(window_->size() - QSize(48, 113)).expandedTo(QSize(200, 150));
     r.windowWidth = st.windowWidth();
     r.positionSize = core::positionSize(st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
     r.cardWidth = st.ShowCardWidth;

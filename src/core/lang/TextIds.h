@@ -117,9 +117,10 @@ enum class Text : int {
     PackDamaged = 149,
     SettingsNotSaved = 150,
     SpreadNeedsMoreCards = 151,
+    EditorHint = 168, // how to lay the positions in the spread editor
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 152;
+constexpr int TextLineCount = 169;
 
 } // namespace core

@@ -11,8 +11,8 @@
 
 namespace core {
 
-bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
-                 const QString& sprName, int windowWidth, int cardWidth) {
+bool readSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
+                const QString& sprName) {
     const QString path = folders.spreadFile(language, sprName);
     if (path.isEmpty()) return false;
     // A file far beyond any real spread is damage, refused before it is read.
@@ -23,19 +23,29 @@ bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QStrin
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError()) return false;
-    if (!spp.readLines(splitLines(text))) return false;
+    return spp.readLines(splitLines(text));
+}
+
+bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
+                 const QString& sprName, int windowWidth, int cardWidth) {
+    if (!readSpread(spp, folders, language, sprName)) return false;
     return spp.layOut(windowWidth, cardWidth);
 }
 
 bool SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp, const QString& sprname,
                 int windowWidth) {
+    return writeSpreadFile(folders, sprname, spp.fileLines(windowWidth));
+}
+
+bool writeSpreadFile(const ProgramFolders& folders, const QString& sprname,
+                     const QStringList& lines) {
     const QString path = folders.spreadForWriting(sprname);
     if (path.isEmpty()) return false;
     // The program's own Spreads folder must be there; a per-user one is made when needed.
     const QString folder = QFileInfo(path).path();
     if (folders.userDir().isEmpty() ? !QFileInfo(folder).isDir() : !QDir().mkpath(folder))
         return false;
-    return writeTextLines(path, spp.fileLines(windowWidth));
+    return writeTextLines(path, lines);
 }
 
 } // namespace core

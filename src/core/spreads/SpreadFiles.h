@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -12,8 +13,16 @@ class TSpreadParser;
 // to the damage stays.
 bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
                  const QString& sprName, int windowWidth, int cardWidth);
+// Reads a spread into the parser in file coordinates, without laying it out. False when the file
+// is missing or damaged; what was read up to the damage stays.
+bool readSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
+                const QString& sprName);
 // Writes the spread into the common folder; false when it cannot be written.
 bool SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp, const QString& sprname,
                 int windowWidth);
+// Writes the lines of a spread file into the common folder. The old file is replaced only when
+// the new one is complete; false when it cannot be written.
+bool writeSpreadFile(const ProgramFolders& folders, const QString& sprname,
+                     const QStringList& lines);
 
 } // namespace core

@@ -9,10 +9,6 @@
 namespace core {
 namespace {
 
-// Design coordinates beyond this are taken for a damaged file: no real layout reaches them, and
-// scaled by 1.5 they still fit the coordinates a window can take.
-constexpr qint64 CoordinateLimit = 20000;
-
 // An optionally signed decimal integer with optional blanks in front and nothing else around it.
 std::optional<qint32> parseNumber(const QString& field, qint64 limit) {
     qsizetype i = 0;
@@ -87,10 +83,10 @@ bool TSpreadParser::readLines(const QStringList& lines) {
             ++CdCountSign;
             CdSign[i] = true;
         }
-        const auto x = parseNumber(fieldBefore(line), CoordinateLimit);
+        const auto x = parseNumber(fieldBefore(line), TSpreadParser::CoordinateLimit);
         if (!x) return false;
         line = afterField(line);
-        const auto y = parseNumber(fieldBefore(line), CoordinateLimit);
+        const auto y = parseNumber(fieldBefore(line), TSpreadParser::CoordinateLimit);
         if (!y) return false;
         CdPosX[i] = *x;
         CdPosY[i] = *y;
@@ -99,7 +95,7 @@ bool TSpreadParser::readLines(const QStringList& lines) {
     return true;
 }
 
-bool TSpreadParser::layOut(int windowWidth, int cardWidth) {
+TSpreadParser::Placement TSpreadParser::placement(int windowWidth, int cardWidth) const {
     const qint64 w = windowWidth;
     const int n = CdCount;
     double s = 1.0;
@@ -128,9 +124,14 @@ bool TSpreadParser::layOut(int windowWidth, int cardWidth) {
     qint64 shift =
         roundHalfEven(double(w - roundHalfEven(cardWidth * s) - 170 - m - (hi - lo)) / 2.0) - lo;
     if (room <= 0) shift = std::max(shift, -lo);
-    for (int i = 0; i < n; ++i) {
-        CdPosX[i] = static_cast<qint32>(roundHalfEven(CdPosX[i] * s) + shift);
-        CdPosY[i] = static_cast<qint32>(roundHalfEven(CdPosY[i] * s));
+    return {s, shift};
+}
+
+bool TSpreadParser::layOut(int windowWidth, int cardWidth) {
+    const Placement p = placement(windowWidth, cardWidth);
+    for (int i = 0; i < CdCount; ++i) {
+        CdPosX[i] = static_cast<qint32>(roundHalfEven(CdPosX[i] * p.scale) + p.shift);
+        CdPosY[i] = static_cast<qint32>(roundHalfEven(CdPosY[i] * p.scale));
     }
     return true;
 }
@@ -145,11 +146,15 @@ QStringList TSpreadParser::fileLines(int windowWidth) const {
             x = roundHalfEven(x / 1.3);
             y = roundHalfEven(y / 1.3);
         }
-        QString line = CdSign[i] ? QStringLiteral("S,") : QString();
-        line += QString::number(x) + u',' + QString::number(y) + u',' + CdExplain[i];
-        lines << line;
+        lines << fileLine(i, x, y);
     }
     return lines;
+}
+
+QString TSpreadParser::fileLine(int i, qint64 x, qint64 y) const {
+    QString line = CdSign[i] ? QStringLiteral("S,") : QString();
+    line += QString::number(x) + u',' + QString::number(y) + u',' + CdExplain[i];
+    return line;
 }
 
 bool TSpreadParser::holdsCard(int card) const {

@@ -13,6 +13,9 @@ namespace core {
 class TSpreadParser {
 public:
     static constexpr int MaxPositions = 79;
+    // File coordinates beyond this are taken for a damaged file: no real layout reaches them, and
+    // scaled by 1.5 they still fit the coordinates a window can take.
+    static constexpr qint32 CoordinateLimit = 20000;
 
     std::array<qint32, MaxPositions> CdPosX{};
     std::array<qint32, MaxPositions> CdPosY{};
@@ -36,10 +39,21 @@ public:
     // Reads spread file lines into the positions, in file coordinates. False on a damaged file;
     // what was read up to the damage stays (the count, the lines before the bad one).
     bool readLines(const QStringList& lines);
+    // How the table shows a file coordinate: x is shown at round(x * scale) + shift, y at
+    // round(y * scale).
+    struct Placement {
+        double scale = 1.0;
+        qint64 shift = 0;
+    };
+    // The placement that centres the positions (in file coordinates) for a main window of outer
+    // width `windowWidth`, enlarged in wide windows and shrunk when too wide for the table.
+    Placement placement(int windowWidth, int cardWidth) const;
     // Lays the positions out for a main window of outer width `windowWidth`.
     bool layOut(int windowWidth, int cardWidth);
     // The lines of the spread file for the positions as they are now.
     QStringList fileLines(int windowWidth) const;
+    // The file line of position i placed at (x, y).
+    QString fileLine(int i, qint64 x, qint64 y) const;
 
     // Whether the spread holds the card anywhere.
     bool holdsCard(int card) const;

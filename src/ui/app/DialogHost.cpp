@@ -1,13 +1,16 @@
 #include "DialogHost.h"
 
 #include "core/app/ProgramState.h"
+#include "core/app/Table.h"
 #include "core/deck/PictureCache.h"
 #include "core/lang/LanguageChoice.h"
 #include "core/meanings/SelectCardList.h"
 #include "core/spreads/Catalogue.h"
+#include "core/spreads/SpreadArea.h"
 #include "ui/deck/SelectDk.h"
 #include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
+#include "ui/spreads/EditForm.h"
 #include "ui/spreads/SelectSp.h"
 
 #include <QColorDialog>
@@ -74,6 +77,25 @@ std::optional<QString> DialogHost::chooseLanguage() {
     TForm20 dialog(core::languageEntries(st.folders), st.langu, st.texts, window_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.chosen();
+}
+
+bool DialogHost::editSpread(bool createnew, QSize area) {
+    TForm5::Request r;
+    r.createnew = createnew;
+    r.sprname = st.editsprname;
+    // The editor adds its margins and buttons around the area; in the toggled view, where the
+    // area fills the table, that would reach beyond the screen.
+    r.area = area.boundedTo(window_->size() - QSize(48, 113)).expandedTo(QSize(200, 150));
+    r.windowWidth = st.windowWidth();
+    r.positionSize = core::positionSize(st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
+    r.cardWidth = st.ShowCardWidth;
+    r.tableColor = QColor::fromRgb(core::rgbFromColorRef(st.backcolor));
+    r.folders = st.folders;
+    r.language = st.langu;
+    r.texts = st.texts;
+    r.catalogue = st.Spreads;
+    TForm5 editor(r, window_);
+    return editor.exec() == QDialog::Accepted;
 }
 
 std::optional<QColor> DialogHost::chooseColor(const QColor& start) {

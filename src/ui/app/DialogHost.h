@@ -4,6 +4,7 @@
 #include "core/deck/DeckChoice.h"
 
 #include <QColor>
+#include <QSize>
 
 class QColorDialog;
 class QWidget;
@@ -32,6 +33,9 @@ public:
     std::optional<core::DeckChoice> chooseDeck();
     // The language dialog; nothing when cancelled.
     std::optional<QString> chooseLanguage();
+    // The spread editor for a new spread (`createnew`) or for `editsprname`, with a layout area
+    // of the size `area`; true when a spread was saved.
+    bool editSpread(bool createnew, QSize area);
     // The colour dialog, starting from `start`; nothing when cancelled.
     std::optional<QColor> chooseColor(const QColor& start);
 

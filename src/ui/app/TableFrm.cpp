@@ -4,6 +4,7 @@
 #include "core/app/Startup.h"
 #include "core/app/Table.h"
 #include "core/lang/LangPack.h"
+#include "core/spreads/Catalogue.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpener.h"
@@ -231,14 +232,18 @@ void TForm1::runCommand(Command command) {
     case Command::Language:
         Language1Click();
         break;
+    case Command::CreateSpread:
+        Createnewspread1Click();
+        break;
+    case Command::EditSpread:
+        Editspread1Click();
+        break;
     case Command::Contents:
         Contents1Click();
         break;
     case Command::Open:
     case Command::Save:
     case Command::Print:
-    case Command::CreateSpread:
-    case Command::EditSpread:
     case Command::ImageSettings:
     case Command::SaveRestore:
     case Command::About:
@@ -281,6 +286,24 @@ void TForm1::RemoveDeck1Click() {
 
 void TForm1::Selectdesk1Click() {
     if (const auto choice = dialogs_->chooseDeck()) core::applyDeckChoice(st, *choice);
+}
+
+void TForm1::Createnewspread1Click() {
+    st.createnew = true;
+    // The editor takes the size the spread area has now.
+    if (dialogs_->editSpread(true, ScrollBox1->size()))
+        st.Spreads = core::buildCatalogue(st.folders, st.langu);
+}
+
+void TForm1::Editspread1Click() {
+    const auto chosen = dialogs_->chooseSpread(
+        {st.text(Text::SelectSpread) + st.text(Text::SelectSpreadForEdit), true});
+    // An empty catalogue has nothing to edit.
+    if (!chosen || chosen->isEmpty()) return;
+    st.editsprname = *chosen;
+    st.createnew = false;
+    // A changed spread keeps its catalogue entry; the table reads it at the next reading.
+    dialogs_->editSpread(false, st.oldrct.size());
 }
 
 void TForm1::Language1Click() {

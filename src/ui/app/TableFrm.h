@@ -90,6 +90,8 @@ public slots:
     void Defaultbackground1Click();
     void RemoveDeck1Click();
     void Selectdesk1Click();
+    void Createnewspread1Click();
+    void Editspread1Click();
     void Language1Click();
     void Contents1Click();
     void Exit1Click();

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/spreads/TSpreadParser.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace core {
+
+class InterfaceTexts;
+class ProgramFolders;
+
+// What the spread editor asks the user while it saves. The editor window answers with its
+// dialogs; tests answer from a script.
+class SpreadEditorDialogs {
+public:
+    virtual ~SpreadEditorDialogs() = default;
+    virtual void showMessage(const QString& text) = 0;
+    // The name of a new spread; nothing when cancelled.
+    virtual std::optional<QString> askSpreadName() = 0;
+    // The "Overwrite?" question; true for OK.
+    virtual bool confirmOverwrite(const QString& text) = 0;
+};
+
+// The rules of the spread editor: the positions of one spread with their places in the layout
+// area, the active position, adding, deleting, moving, explaining and saving.
+//
+// Places are content coordinates of the layout area (scrolling never changes them). The file
+// keeps design coordinates: a position that was not moved is written with the numbers it was
+// read with, a moved or new one is converted back with the scale and shift that laid the spread
+// out, so saving never enlarges or shifts a spread.
+class SpreadEditor {
+public:
+    static constexpr int NewX = 100; // where Add puts a position
+    static constexpr int NewY = 20;
+    // The farthest a position can be dragged, right or down.
+    static constexpr int MaxPlace = 9999;
+
+    TSpreadParser spp;   // the spread; CdPosX, CdPosY hold the places in the layout area
+    qint32 activeim = 0; // the position Delete and Explanation act on
+    QString sprname;     // the name the spread is saved under
+    bool createnew = true;
+
+    // An empty new spread, for a main window of outer width `windowWidth`.
+    void startNew(int windowWidth);
+    // The spread `name` laid out as the table shows it. False when it is missing or damaged;
+    // the editor then holds what could be read, at the places the file gave.
+    bool load(const ProgramFolders& folders, const QString& language, const QString& name,
+              int windowWidth, int cardWidth);
+
+    int count() const { return spp.CdCount; }
+    QPoint place(int i) const { return {spp.CdPosX[i], spp.CdPosY[i]}; }
+    // "S1. " for a significator, "1. " for the first regular position.
+    QString label(int i) const;
+
+    // Adds a regular position at (100, 20) and makes it active; false when the spread already
+    // has 79 positions.
+    bool add();
+    // Deletes the active position: the later ones move down one number and the last becomes
+    // active. False when there is nothing to delete.
+    bool deleteActive();
+    void MakeActive(int i);
+    // Moves the active mark to the next position, or the previous one, round the spread.
+    void activateNext(bool forward);
+    // Places position i at `at`, kept inside the layout area's content (0 to MaxPlace).
+    void moveTo(int i, QPoint at);
+    // What the explanation dialog gave for position i. When its significator flag changed, the
+    // positions are reordered so that significators stay first.
+    void setExplanation(int i, const QString& text, bool significator);
+    // Moves every significator before the regular positions, each keeping its place and
+    // explanation; the active mark follows its position.
+    void ReassignAll();
+
+    // The lines of the spread file, in design coordinates.
+    QStringList fileLines() const;
+
+    // Why the positions cannot be saved (interface text 121, or 122 with the numbers of the
+    // unexplained positions); empty when they can.
+    QString positionsProblem(const InterfaceTexts& texts) const;
+    // Why `name` cannot be a spread's name (interface text 132 or 133); empty when it can.
+    static QString nameProblem(const QString& name, const InterfaceTexts& texts);
+    // Whether `name` is already in the catalogue, by internal or display name, in any case.
+    static bool nameTaken(const QString& name, const QStringList& catalogue,
+                          const InterfaceTexts& texts);
+    // The text of the "Overwrite?" question for `name`.
+    static QString overwriteQuestion(const QString& name, const InterfaceTexts& texts);
+
+    // Saves the spread: checks the positions, asks a new spread's name, writes the file into
+    // the common folder. True when the file was written (the editor closes); otherwise the user
+    // has been told why and the editor stays open with everything as it was.
+    bool Save(SpreadEditorDialogs& dialogs, const InterfaceTexts& texts,
+              const QStringList& catalogue, const ProgramFolders& folders);
+
+private:
+    void clearEntry(int i);
+
+    TSpreadParser::Placement placement_;
+    // The file coordinates of positions not moved since the spread was read.
+    std::array<std::optional<QPoint>, TSpreadParser::MaxPositions> design_{};
+};
+
+// The nine characters a spread name cannot contain, in the order the message lists them.
+inline constexpr char16_t ForbiddenNameCharacters[] = u"/\\\"*?:<>|";
+// The message of a spread file that could not be written.
+inline constexpr char CouldNotWrite[] = "Could not write in a file.";
+
+} // namespace core

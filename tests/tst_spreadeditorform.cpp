@@ -1,0 +1,116 @@
+#include "TestSupport.h"
+#include "core/util/TextFiles.h"
+#include "ui/app/TableFrm.h"
+#include "ui/spreads/EditForm.h"
+#include "ui/spreads/ExplForm.h"
+#include "ui/spreads/SpreadAreaWidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using namespace ui;
+
+// Runs `act` on the next modal dialog of type T once it is up. A dialog of another kind is
+// closed, so a test never waits for ever; the checks afterwards tell what went wrong.
+template <class T> void whenModal(std::function<void(T*)> act, int tries = 200) {
+    QTimer::singleShot(5, [act, tries] {
+        QWidget* open = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<T*>(open)) {
+            act(dialog);
+            return;
+        }
+        if (auto* other = qobject_cast<QDialog*>(open)) other->reject();
+        if (tries > 0) whenModal<T>(act, tries - 1);
+    });
+}
+
+class TestSpreadEditorForm : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() {
+        testsupport::writeLines(dir.filePath("Langs/English/List.lng"),
+                                testsupport::numberedTexts());
+        testsupport::writeLines(dir.filePath("Langs/English/Cards.lng"),
+                                testsupport::numberedTitles());
+        testsupport::writeFile(dir.filePath("Spreads/Other.spread"), "1\n0,0,x\n");
+    }
+
+    // Spreads > Create new...: Add, drag the frame, nudge it with the keys, right-click for its
+    // explanation, Save with a name; the file holds the place and the catalogue lists the spread
+    // at once.
+    void addDragAndSave() {
+        TForm1::Options o;
+        o.tarotDir = dir.path();
+        o.settingsFile = dir.filePath("settings/Tarot.reg");
+        o.screen = QRect(0, 0, 1024, 768);
+        TForm1 w(o);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QString caption, explanationCaption, nameCaption;
+        QSize editorSize;
+        QPoint dropped, moved;
+        bool nameBoxHidden = false;
+        whenModal<TForm5>([&](TForm5* editor) {
+            caption = editor->windowTitle();
+            editorSize = editor->ScrollBox1->size();
+            QTest::mouseClick(editor->SpeedButton1, Qt::LeftButton);
+            LayoutFrame* frame = editor->frame(0);
+            if (!frame) return editor->reject();
+            // Grab the frame at (10, 10) and move the mouse twice by (25, 35); the frame follows,
+            // so the mouse is at (35, 45) of the frame each time.
+            QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::mouseMove(frame, QPoint(35, 45));
+            QTest::mouseMove(frame, QPoint(35, 45));
+            QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(10, 10));
+            dropped = frame->pos();
+            // The arrow keys move the active position on: ten pixels with Shift, else one.
+            QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(editor, Qt::Key_Left);
+            QTest::keyClick(editor, Qt::Key_Down);
+            moved = frame->pos();
+            whenModal<TForm7>([&](TForm7* dialog) {
+                explanationCaption = dialog->windowTitle();
+                dialog->Edit1->setText(QStringLiteral("Where it lies"));
+                QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+            });
+            QTest::mouseClick(frame, Qt::RightButton);
+            whenModal<TForm7>([&](TForm7* dialog) {
+                nameCaption = dialog->windowTitle();
+                nameBoxHidden = dialog->CheckBox1->isHidden();
+                QTest::keyClicks(dialog->Edit1, QStringLiteral("Drawn"));
+                QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+            });
+            QTest::mouseClick(editor->SpeedButton4, Qt::LeftButton);
+        });
+        w.Createnewspread1->trigger();
+
+        QCOMPARE(caption, QStringLiteral("T33"));
+        QCOMPARE(editorSize, w.ScrollBox1->size());
+        QCOMPARE(dropped, QPoint(150, 90));
+        QCOMPARE(moved, QPoint(159, 91));
+        QCOMPARE(explanationCaption, QStringLiteral("T1291"));
+        QCOMPARE(nameCaption, QStringLiteral("T131"));
+        QVERIFY(nameBoxHidden);
+        QCOMPARE(
+            core::readTextLines(dir.filePath("Spreads/Drawn.spread"), core::TextLimit::SpreadFile),
+            QStringList({"1", "159,91,Where it lies"}));
+        QCOMPARE(w.state().Spreads, (QStringList{"Drawn", "Other"}));
+    }
+};
+
+QTEST_MAIN(TestSpreadEditorForm)
+#include "tst_spreadeditorform.moc"

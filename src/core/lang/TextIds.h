@@ -117,9 +117,12 @@ enum class Text : int {
     PackDamaged = 149,
     SettingsNotSaved = 150,
     SpreadNeedsMoreCards = 151,
+    WriteFailed = 152,   // a meaning text could not be written
+    AboutNotice = 153,   // the About window's notice line
+    AboutHelpLink = 154, // the About window's link to the help
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 152;
+constexpr int TextLineCount = 155;
 
 } // namespace core

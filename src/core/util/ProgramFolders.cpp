@@ -69,6 +69,11 @@ QString ProgramFolders::packMeaning(const QString& language, int card, bool reve
     return packMeanings(english) + file;
 }
 
+QString ProgramFolders::ownPackMeaning(const QString& language, int card, bool reversed) const {
+    const QString folder = packMeanings(language);
+    return folder.isEmpty() ? QString() : folder + meaningFileName(card, reversed);
+}
+
 QString ProgramFolders::packHelp(const QString& language, const QString& fileName) const {
     const QString folder = pack(language);
     return folder.isEmpty() ? QString() : folder + fileName;

@@ -30,6 +30,9 @@ public:
     QString packMeanings(const QString& language) const; // Langs/<language>/Texts/
     // The pack's meaning file, or the English pack's when the pack lacks it.
     QString packMeaning(const QString& language, int card, bool reversed) const;
+    // The pack's own meaning file, without the English fallback: where a default meaning of
+    // the language is written.
+    QString ownPackMeaning(const QString& language, int card, bool reversed) const;
     QString packHelp(const QString& language, const QString& fileName) const;
 
     // Spreads.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/app/ImageSettings.h"
 #include "core/app/TableDialogs.h"
 #include "core/deck/DeckChoice.h"
 
 #include <QColor>
+
+#include <functional>
 
 class QColorDialog;
 class QWidget;
@@ -34,6 +37,10 @@ public:
     std::optional<QString> chooseLanguage();
     // The colour dialog, starting from `start`; nothing when cancelled.
     std::optional<QColor> chooseColor(const QColor& start);
+    // The enlarged image settings; the settings saved, or nothing when cancelled.
+    std::optional<core::ImageSettings> editImageSettings();
+    // The About window; its link calls `openHelp`.
+    void showAbout(std::function<void()> openHelp);
 
 private:
     core::ProgramState& st;

@@ -1,5 +1,6 @@
 #include "TableFrm.h"
 
+#include "core/app/ImageSettings.h"
 #include "core/app/Pacer.h"
 #include "core/app/Startup.h"
 #include "core/app/Table.h"
@@ -236,14 +237,18 @@ void TForm1::runCommand(Command command) {
     case Command::Contents:
         Contents1Click();
         break;
+    case Command::ImageSettings:
+        Resizeenlargedcard1Click();
+        break;
+    case Command::About:
+        About1Click();
+        break;
     case Command::Open:
     case Command::Save:
     case Command::Print:
     case Command::CreateSpread:
     case Command::EditSpread:
-    case Command::ImageSettings:
     case Command::SaveRestore:
-    case Command::About:
         break;
     }
     applyOptionMarks();
@@ -305,18 +310,37 @@ void TForm1::AdditClick() {
 }
 
 void TForm1::Contents1Click() {
+    showHelp();
+}
+
+void TForm1::showHelp(const QString& topic) {
     const QString chm = core::contentsHelpFile(st.folders, st.langu);
     if (opener_->hasHandlerFor(chm)) {
         opener_->openFile(chm);
         return;
     }
 #ifdef QUORVANE_HELP_WINDOW
-    auto* help = new HelpWindow(chm, this);
+    // A window of its own, not the table's child, so that it can be read beside the About
+    // window; it is closed with the table.
+    if (help_) help_->close();
+    auto* help = new HelpWindow(chm);
     help->setAttribute(Qt::WA_DeleteOnClose);
+    if (!topic.isEmpty()) help->showTopic(topic);
     help->show();
+    help_ = help;
 #else
+    Q_UNUSED(topic);
     opener_->openFile(chm);
 #endif
+}
+
+void TForm1::Resizeenlargedcard1Click() {
+    if (const auto saved = dialogs_->editImageSettings()) core::applyImageSettings(st, *saved);
+}
+
+void TForm1::About1Click() {
+    // The program has no web site: the link leads to the start of its help.
+    dialogs_->showAbout([this] { showHelp(QStringLiteral("/index.html")); });
 }
 
 void TForm1::Exit1Click() {
@@ -341,6 +365,7 @@ void TForm1::FormClose() {
     closed_ = true;
     ops_->stopAll();
     commfo->hide();
+    if (help_) help_->close();
     if (!core::shutDownProgram(st, *store_))
         dialogs_->showMessage(st.text(Text::SettingsNotSaved) + QStringLiteral("\n") +
                               store_->location());

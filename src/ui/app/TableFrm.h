@@ -7,6 +7,7 @@
 #include "ui/app/MainMenu.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -91,6 +92,8 @@ public slots:
     void Selectdesk1Click();
     void Language1Click();
     void Contents1Click();
+    void Resizeenlargedcard1Click();
+    void About1Click();
     void Exit1Click();
     void LoadLangu();
     void AdditClick();
@@ -110,6 +113,9 @@ private:
     void coverScreen();
     void fitFrame();
     void tellDamagedPack();
+    // Opens the help of the current language at `topic` (a page such as "/index.html"), or at
+    // its start when empty.
+    void showHelp(const QString& topic = QString());
 
     core::ProgramState st;
     Options options_;
@@ -125,6 +131,7 @@ private:
     std::unique_ptr<DialogHost> dialogs_;
     std::unique_ptr<core::TableOperations> ops_;
     QRect available_;
+    QPointer<QWidget> help_; // the help window, when the program shows the help itself
     bool packDamageTold_ = false;
     bool closed_ = false;
 };

@@ -62,7 +62,7 @@ TForm12::TForm12(const Request& request, QWidget* parent)
     Label3 = new QLabel(request.height, this);
     placeBefore(Label3, 212, 45);
     BitBtn3 = new QPushButton(request.apply, this);
-    BitBtn3->setGeometry(320, 41, 75, 25);
+    BitBtn3->setGeometry(320, 41, buttonWidth(BitBtn3, 75), 25);
     BitBtn3->setDefault(true);
 
     CheckBox1 = new QCheckBox(request.doNotReverse, this);
@@ -85,10 +85,10 @@ TForm12::TForm12(const Request& request, QWidget* parent)
     FreePanel1->setMinHeight(core::MinimumSize);
 
     BitBtn2 = new QPushButton(request.save, this);
-    BitBtn2->resize(75, 24);
+    BitBtn2->resize(buttonWidth(BitBtn2, 75), 24);
     BitBtn2->setAutoDefault(false);
     BitBtn1 = new QPushButton(request.cancel, this);
-    BitBtn1->resize(75, 24);
+    BitBtn1->resize(buttonWidth(BitBtn1, 75), 24);
     BitBtn1->setAutoDefault(false);
 
     const QSize form = request.settings.form;
@@ -129,8 +129,9 @@ void TForm12::FormResize() {
         box->move(std::min(W - 214, width() - box->width() - 8), box->y());
     CheckBox1->move(CheckBox1->x(), H - 130);
     CheckBox2->move(CheckBox2->x(), H - 100);
-    BitBtn1->move(W - 126, H - 70);
-    BitBtn2->move(W - 222, H - 70);
+    // A button wider than its caption's usual 75 pixels grows to the left.
+    BitBtn1->move(W - 126 + 75 - BitBtn1->width(), H - 70);
+    BitBtn2->move(std::min(W - 222 + 75, BitBtn1->x() - 21) - BitBtn2->width(), H - 70);
     // The text field stays inside the window.
     FreePanel1->setMaximumSize(std::max(core::MinimumSize, W - PanelRight - 8),
                                std::max(core::MinimumSize, height() - PanelTop - 8));

@@ -36,10 +36,12 @@ QImage starrySky(QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
 
-    // A faint band of haze across the sky.
-    QLinearGradient haze(0, size.height(), size.width(), 0);
-    haze.setColorAt(0.0, QColor(0, 0, 0));
-    haze.setColorAt(0.55, QColor(14, 16, 34));
+    // A faint haze that fades to black before the picture's edges, so the picture melts into
+    // the black window around it.
+    const QPointF middle(size.width() * 0.55, size.height() * 0.5);
+    QRadialGradient haze(middle, size.height() * 0.5);
+    haze.setColorAt(0.0, QColor(16, 18, 38));
+    haze.setColorAt(0.6, QColor(8, 9, 20));
     haze.setColorAt(1.0, QColor(0, 0, 0));
     p.fillRect(sky.rect(), haze);
 

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace ui {
@@ -28,6 +29,11 @@ void shrinkToFit(QLabel* label, int smallest) {
         font.setPixelSize(--pixels);
     label->setFont(font);
     label->setToolTip(fits(font, label) ? QString() : label->text());
+}
+
+int buttonWidth(const QPushButton* button, int usual) {
+    const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return std::max(usual, button->fontMetrics().horizontalAdvance(button->text()) + glyph + 16);
 }
 
 } // namespace ui

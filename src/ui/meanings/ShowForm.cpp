@@ -82,11 +82,17 @@ TForm4::TForm4(const Request& request, core::MeaningEdit& edit, QWidget* parent)
     Memo1->setPlainText(edit.loadText());
     edit.loaded(Memo1->toPlainText());
 
-    BitBtn1 = button(request.close, QStyle::SP_DialogCloseButton, Panel1);
-    BitBtn1->setGeometry(W - 222, H - 70, 81, 25);
+    // The buttons keep their right edges; a caption longer than 81 pixels widens its button
+    // to the left.
     BitBtn2 = button(request.save, QStyle::SP_DialogSaveButton, Panel1);
-    BitBtn2->setGeometry(W - 126, H - 70, 81, 25);
+    const int saveWidth = buttonWidth(BitBtn2, 81);
+    BitBtn2->setGeometry(W - 126 + 81 - saveWidth, H - 70, saveWidth, 25);
     BitBtn2->setEnabled(false);
+    BitBtn1 = button(request.close, QStyle::SP_DialogCloseButton, Panel1);
+    const int closeWidth = buttonWidth(BitBtn1, 81);
+    const int closeRight = std::min(W - 222 + 81, BitBtn2->x() - 15);
+    BitBtn1->setGeometry(closeRight - closeWidth, H - 70, closeWidth, 25);
+    setTabOrder(BitBtn1, BitBtn2);
 
     // Every change counts, typed, pasted or dropped.
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm4::Memo1Changed);

@@ -12,6 +12,9 @@
 #include "ui/app/TableFrm.h"
 #include "ui/meanings/SelSave.h"
 #include "ui/meanings/ShowForm.h"
+#ifdef QUORVANE_HAVE_CHM
+#include "ui/lang/HelpWindow.h"
+#endif
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,5 +155,17 @@ int main(int argc, char* argv[]) {
         a->reject();
     });
     w.dialogs().showAbout([] {});
+
+#ifdef QUORVANE_HAVE_CHM
+    // The pages that describe these windows.
+    for (const char* page : {"/meanings.html", "/options.html#enlarged", "/index.html#about"}) {
+        HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), &w);
+        help.resize(900, 700);
+        help.show();
+        help.showTopic(QString::fromLatin1(page));
+        shot(QStringLiteral("help-") +
+             QString::fromLatin1(page).section(u'/', 1).section(u'.', 0, 0));
+    }
+#endif
     return 0;
 }

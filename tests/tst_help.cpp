@@ -94,7 +94,14 @@ private slots:
         QCOMPARE(opener->opened.size(), filesOpened);
         if (filesOpened) QCOMPARE(opener->opened.first(), help);
 #ifdef QUORVANE_HAVE_CHM
-        QCOMPARE(window.findChildren<HelpWindow*>().size(), ownWindows);
+        // The help window stands on its own, beside the table, and goes with it.
+        auto helpWindows = [] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += qobject_cast<HelpWindow*>(w) && w->isVisible();
+            return n;
+        };
+        QCOMPARE(helpWindows(), ownWindows);
 #endif
         ui::HelpLauncher::open(&window, opener, help);
         QCOMPARE(opener->questions, 2); // the next request asks again (the opener keeps answers)

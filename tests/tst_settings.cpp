@@ -117,6 +117,23 @@ private slots:
         QCOMPARE(s.CurQuer, -1);
     }
 
+    // Sizes outside reason (below 16 pixels or beyond the screen) read as the defaults, each
+    // pair on its own.
+    void sizesOutsideReasonReadAsDefaults() {
+        QFile::remove(file());
+        testsupport::writeFile(file(), "\"cdwidth\"=dword:000186a0\n\"cdheight\"=dword:00000258\n"
+                                       "\"fmwidth\"=dword:00000300\n\"fmheight\"=dword:00000200\n"
+                                       "\"memowidth\"=dword:0000000f\n"
+                                       "\"memoheight\"=dword:00000100\n");
+        platform::SettingsStore store(file());
+        ProgramState s = defaults();
+        s.windowSize = QSize(1024, 768);
+        readSettings(s, store, QLocale::English);
+        QCOMPARE(QSize(s.bigcardwidth, s.bigcardheight), QSize(400, 600)); // 100000 wide
+        QCOMPARE(QSize(s.bigformwidth, s.bigformheight), QSize(768, 512));
+        QCOMPARE(QSize(s.memowidth, s.memoheight), QSize(229, 248)); // 15 wide
+    }
+
     void garbageFileKeepsGoodValues() {
         const ProgramState s =
             readFrom(QByteArrayLiteral("\x00\xff garbage\n\"language\"=\"Spanish\"\n"

@@ -1,3 +1,4 @@
+#include "RecordingOpener.h"
 #include "SteppingPacer.h"
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
@@ -26,23 +27,6 @@
 #include <QtTest>
 
 using namespace ui;
-
-// Records what the program hands to the desktop.
-struct RecordingOpener : platform::ShellOpener {
-    bool handler = true;
-    QStringList opened;
-    bool openFile(const QString& path) override {
-        opened << path;
-        return true;
-    }
-    bool openUrl(const QString& url) override {
-        opened << url;
-        return true;
-    }
-    void askHandlerFor(const QString&, QObject*, std::function<void(bool)> answer) override {
-        answer(handler);
-    }
-};
 
 // Closes every message box that comes up until stopped, keeping their texts; a message box left
 // open would keep a test waiting for ever.

@@ -27,6 +27,10 @@ constexpr EnlargedSizes EnlargedNarrow{640, 540, 270, 400};
 constexpr EnlargedSizes enlargedSizes(int screenWidth) {
     return screenWidth < NarrowScreenBelow ? EnlargedNarrow : Enlarged;
 }
+// The outer sizes of the meaning window include its frame: this much of the width and of the
+// height is left for the border and the caption bar, the rest is the window's inside.
+constexpr int FrameWidth = 16;
+constexpr int FrameHeight = 38;
 
 // The deck a first start uses.
 constexpr const char* DeckName = "Velloran";

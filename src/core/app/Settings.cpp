@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "core/app/ImageSettings.h"
 #include "core/app/ProgramState.h"
 #include "core/lang/LangPack.h"
 #include "platform/SettingsStore.h"
@@ -76,6 +77,7 @@ void readSettings(ProgramState& s, const platform::SettingsStore& store,
                       {"fmwidth", &s.bigformwidth},
                       {"fmheight", &s.bigformheight}});
     readGroup(store, {{"memowidth", &s.memowidth}, {"memoheight", &s.memoheight}});
+    keepSizesWithinScreen(s);
     readGroup(store, {{"curquer", &s.CurQuer}});
 }
 

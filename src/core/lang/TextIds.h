@@ -117,7 +117,9 @@ enum class Text : int {
     PackDamaged = 149,
     SettingsNotSaved = 150,
     SpreadNeedsMoreCards = 151,
-    EditorHint = 168, // how to lay the positions in the spread editor
+    AboutNotice = 153,   // the About window's notice line
+    AboutHelpLink = 154, // the About window's link to the help
+    EditorHint = 168,    // how to lay the positions in the spread editor
 };
 
 // One past the last line the program uses.

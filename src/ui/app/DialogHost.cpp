@@ -4,16 +4,21 @@
 #include "core/app/Table.h"
 #include "core/deck/PictureCache.h"
 #include "core/lang/LanguageChoice.h"
+#include "core/meanings/MeaningEdit.h"
 #include "core/meanings/SelectCardList.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadArea.h"
+#include "ui/app/About.h"
+#include "ui/app/Resize.h"
 #include "ui/deck/SelectDk.h"
 #include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
+#include "ui/meanings/ShowForm.h"
 #include "ui/spreads/EditForm.h"
 #include "ui/spreads/SelectSp.h"
 
 #include <QColorDialog>
+#include <QImageReader>
 #include <QMessageBox>
 
 namespace ui {
@@ -64,7 +69,38 @@ std::optional<DialogHost::CardChoice> DialogHost::chooseCard(const CardRequest& 
     return CardChoice{dialog.inputnum, dialog.inputrev};
 }
 
-void DialogHost::openMeaning(int, bool, const QString&) {}
+void DialogHost::openMeaning(int card, bool reversed, const QString& position) {
+    if (card < 0 || card >= core::MaxCards) return;
+    TForm4::Request r;
+    r.caption = st.CdTitle[card];
+    if (reversed) r.caption += QStringLiteral(" (") + st.text(Text::ReversedWord) + u')';
+    r.heading = position;
+
+    // The picture's size from its header, so that it is decoded once, at the size it is shown.
+    const QString path = st.folders.cardPicture(st.DeskName, card);
+    QSize own = path.isEmpty() ? QSize() : QImageReader(path).size();
+    if (!own.isValid()) own = pictures_.picture(path).size();
+    r.fit = core::fitPicture(own, QSize(st.bigcardwidth, st.bigcardheight), st.keepactual);
+    if (!r.fit.picture.isEmpty())
+        r.picture = pictures_.picture(path, r.fit.picture, reversed && !st.keepstraight);
+
+    r.form = QSize(st.bigformwidth, st.bigformheight);
+    r.memo = QSize(st.memowidth, st.memoheight);
+    r.close = st.text(Text::Close);
+    r.save = st.text(Text::Save);
+    r.saveChoiceCaption = st.text(Text::Save);
+    r.saveWithDeck = st.text(Text::SaveWithDeck);
+    r.saveAsDefault = st.text(Text::SaveAsDefault);
+    r.ok = st.text(Text::Ok);
+    r.cancel = st.text(Text::Cancel);
+    r.saveQuestion = st.text(Text::SaveChangedMeaning);
+    r.saveQuestionCaption = st.text(Text::SaveChangedMeaningCaption);
+
+    core::MeaningEdit edit(st.folders, {st.DeskName, st.langu, card, reversed}, st.savethis,
+                           st.saveall, QStringLiteral("Could not write in a file."));
+    TForm4 form(r, edit, window_);
+    form.exec();
+}
 
 std::optional<core::DeckChoice> DialogHost::chooseDeck() {
     TForm3 dialog({core::deckEntries(st.folders), {st.DeskName, st.ThalmerStyle, st.Strength11}},
@@ -96,6 +132,35 @@ bool DialogHost::editSpread(bool createnew, QSize area) {
     r.catalogue = st.Spreads;
     TForm5 editor(r, window_);
     return editor.exec() == QDialog::Accepted;
+}
+
+std::optional<core::ImageSettings> DialogHost::editImageSettings() {
+    TForm12::Request r;
+    r.settings = core::imageSettings(st);
+    r.screen = st.windowSize;
+    r.caption = st.text(Text::ImageSettings);
+    r.hint = st.text(Text::ImageSettingsHint);
+    r.width = st.text(Text::ImageWidth);
+    r.height = st.text(Text::ImageHeight);
+    r.apply = st.text(Text::Apply);
+    r.save = st.text(Text::Save);
+    r.cancel = st.text(Text::Cancel);
+    r.textField = st.text(Text::TextField);
+    r.doNotReverse = st.text(Text::DoNotReverse);
+    r.doNotEnlarge = st.text(Text::DoNotEnlarge);
+    r.notWholeNumbers = st.text(Text::NotAWholeNumber);
+    TForm12 dialog(r, window_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.settings();
+}
+
+void DialogHost::showAbout(std::function<void()> openHelp) {
+    TForm6 about({st.text(Text::About), st.text(Text::AboutHelpLink), st.text(Text::AboutNotice),
+                  st.text(Text::Ok), std::move(openHelp)},
+                 window_);
+    // Modal to the table only, so that the help it opens can be used beside it.
+    about.setWindowModality(Qt::WindowModal);
+    about.exec();
 }
 
 std::optional<QColor> DialogHost::chooseColor(const QColor& start) {

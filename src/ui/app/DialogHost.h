@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/app/ImageSettings.h"
 #include "core/app/TableDialogs.h"
 #include "core/deck/DeckChoice.h"
 
 #include <QColor>
 #include <QSize>
+
+#include <functional>
 
 class QColorDialog;
 class QWidget;
@@ -38,6 +41,10 @@ public:
     bool editSpread(bool createnew, QSize area);
     // The colour dialog, starting from `start`; nothing when cancelled.
     std::optional<QColor> chooseColor(const QColor& start);
+    // The enlarged image settings; the settings saved, or nothing when cancelled.
+    std::optional<core::ImageSettings> editImageSettings();
+    // The About window; its link calls `openHelp`.
+    void showAbout(std::function<void()> openHelp);
 
 private:
     core::ProgramState& st;

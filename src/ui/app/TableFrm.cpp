@@ -1,5 +1,6 @@
 #include "TableFrm.h"
 
+#include "core/app/ImageSettings.h"
 #include "core/app/Pacer.h"
 #include "core/app/Startup.h"
 #include "core/app/Table.h"
@@ -241,12 +242,16 @@ void TForm1::runCommand(Command command) {
     case Command::Contents:
         Contents1Click();
         break;
+    case Command::ImageSettings:
+        Resizeenlargedcard1Click();
+        break;
+    case Command::About:
+        About1Click();
+        break;
     case Command::Open:
     case Command::Save:
     case Command::Print:
-    case Command::ImageSettings:
     case Command::SaveRestore:
-    case Command::About:
         break;
     }
     applyOptionMarks();
@@ -326,7 +331,20 @@ void TForm1::AdditClick() {
 }
 
 void TForm1::Contents1Click() {
-    HelpLauncher::open(this, opener_, core::contentsHelpFile(st.folders, st.langu));
+    showHelp();
+}
+
+void TForm1::showHelp(const QString& topic) {
+    HelpLauncher::open(this, opener_, core::contentsHelpFile(st.folders, st.langu), topic);
+}
+
+void TForm1::Resizeenlargedcard1Click() {
+    if (const auto saved = dialogs_->editImageSettings()) core::applyImageSettings(st, *saved);
+}
+
+void TForm1::About1Click() {
+    // The program has no web site: the link leads to the start of its help.
+    dialogs_->showAbout([this] { showHelp(QStringLiteral("/index.html")); });
 }
 
 void TForm1::Exit1Click() {

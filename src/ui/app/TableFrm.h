@@ -7,6 +7,7 @@
 #include "ui/app/MainMenu.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -94,6 +95,8 @@ public slots:
     void Editspread1Click();
     void Language1Click();
     void Contents1Click();
+    void Resizeenlargedcard1Click();
+    void About1Click();
     void Exit1Click();
     void LoadLangu();
     void AdditClick();
@@ -113,6 +116,9 @@ private:
     void coverScreen();
     void fitFrame();
     void tellDamagedPack();
+    // Opens the help of the current language at `topic` (a page such as "/index.html"), or at
+    // its start when empty.
+    void showHelp(const QString& topic = QString());
 
     core::ProgramState st;
     Options options_;

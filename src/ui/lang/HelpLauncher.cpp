@@ -13,32 +13,40 @@ namespace ui {
 HelpLauncher::HelpLauncher(std::shared_ptr<platform::ShellOpener> opener, QWidget* window)
     : QObject(window), opener_(std::move(opener)), window_(window) {}
 
-void HelpLauncher::open(QWidget* window, std::shared_ptr<platform::ShellOpener> opener,
-                        const QString& helpFile) {
-    auto* launcher = window->findChild<HelpLauncher*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!launcher) launcher = new HelpLauncher(std::move(opener), window);
-    launcher->open(helpFile);
+HelpLauncher::~HelpLauncher() {
+    if (help_) help_->close();
 }
 
-void HelpLauncher::open(const QString& helpFile) {
+void HelpLauncher::open(QWidget* window, std::shared_ptr<platform::ShellOpener> opener,
+                        const QString& helpFile, const QString& topic) {
+    auto* launcher = window->findChild<HelpLauncher*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!launcher) launcher = new HelpLauncher(std::move(opener), window);
+    launcher->open(helpFile, topic);
+}
+
+void HelpLauncher::open(const QString& helpFile, const QString& topic) {
     if (asking_) return; // pressed again before the desktop answered: one help is enough
     asking_ = true;
-    opener_->askHandlerFor(helpFile, this, [this, helpFile](bool desktopHasProgram) {
+    opener_->askHandlerFor(helpFile, this, [this, helpFile, topic](bool desktopHasProgram) {
         asking_ = false;
 #ifdef QUORVANE_HAVE_CHM
-        if (!desktopHasProgram || !opener_->openFile(helpFile)) showOwnWindow(helpFile);
+        if (!desktopHasProgram || !opener_->openFile(helpFile)) showOwnWindow(helpFile, topic);
 #else
         Q_UNUSED(desktopHasProgram);
+        Q_UNUSED(topic);
         opener_->openFile(helpFile); // without a reader of our own, the desktop may still try
 #endif
     });
 }
 
 #ifdef QUORVANE_HAVE_CHM
-void HelpLauncher::showOwnWindow(const QString& helpFile) {
-    auto* help = new HelpWindow(helpFile, window_, opener_);
+void HelpLauncher::showOwnWindow(const QString& helpFile, const QString& topic) {
+    if (help_) help_->close(); // one help window is enough
+    auto* help = new HelpWindow(helpFile, nullptr, opener_);
     help->setAttribute(Qt::WA_DeleteOnClose);
+    if (!topic.isEmpty()) help->showTopic(topic);
     help->show();
+    help_ = help;
 }
 #endif
 

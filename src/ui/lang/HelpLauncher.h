@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -22,20 +23,26 @@ class HelpLauncher : public QObject {
 public:
     HelpLauncher(std::shared_ptr<platform::ShellOpener> opener, QWidget* window);
 
-    // Opens `helpFile` for `window`, through the launcher that `window` keeps for it.
-    static void open(QWidget* window, std::shared_ptr<platform::ShellOpener> opener,
-                     const QString& helpFile);
+    ~HelpLauncher() override;
 
-    void open(const QString& helpFile);
+    // Opens `helpFile` for `window`, through the launcher that `window` keeps for it. The
+    // program's own window shows `topic` (a page of the file) when one is given.
+    static void open(QWidget* window, std::shared_ptr<platform::ShellOpener> opener,
+                     const QString& helpFile, const QString& topic = {});
+
+    void open(const QString& helpFile, const QString& topic = {});
 
 private:
 #ifdef QUORVANE_HAVE_CHM
-    void showOwnWindow(const QString& helpFile);
+    void showOwnWindow(const QString& helpFile, const QString& topic);
 #endif
 
     std::shared_ptr<platform::ShellOpener> opener_;
     QWidget* window_;
     bool asking_ = false;
+    // The program's own help window. It has no parent, so it can be read beside a modal window
+    // of the table (About); it closes with the table.
+    QPointer<QWidget> help_;
 };
 
 } // namespace ui

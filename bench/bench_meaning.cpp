@@ -1,0 +1,130 @@
+// The card meaning window: from the click on a face-up card to the window painted, beside a
+// full-size decode of that card's picture in the same run.
+//   bench_meaning <deck folder> [runs]
+// The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans). Each run opens another
+// card, so the picture cache never helps; even runs open the card reversed.
+#include "core/app/ProgramState.h"
+#include "platform/JpegDecoder.h"
+#include "ui/app/TableFrm.h"
+#include "ui/meanings/ShowForm.h"
+#include "ui/spreads/PositionImage.h"
+#include "ui/spreads/SpreadAreaWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void waitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void click(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_meaning <deck folder> [runs]\n");
+        return 2;
+    }
+    const int runs = std::clamp(argc > 2 ? std::atoi(argv[2]) : 21, 1, 78);
+    const QString deck = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("Pics"));
+    QFile::link(deck, dir.filePath("Pics/Bench"));
+    QFile::link(QCoreApplication::applicationDirPath() + "/../bin/Langs", dir.filePath("Langs"));
+    QDir().mkpath(dir.filePath("Spreads"));
+    {
+        QFile s(dir.filePath("Spreads/One.spread"));
+        s.open(QIODevice::WriteOnly);
+        s.write("1\n0,0,The heart of the matter\n");
+        QFile settings(dir.filePath("settings.reg"));
+        settings.open(QIODevice::WriteOnly);
+        settings.write("\"DeckName\"=\"Bench\"\n\"language\"=\"English\"\n");
+    }
+
+    ui::TForm1::Options options;
+    options.tarotDir = dir.path();
+    options.settingsFile = dir.filePath("settings.reg");
+    ui::TForm1 table(options);
+    table.show();
+    waitUntil([&] { return table.isVisible(); });
+    auto& st = table.state();
+    st.sprName = QStringLiteral("One");
+    st.spp.ResetParser();
+    table.operations().MakeSpreadAndImages();
+    table.ScrollBox1->show();
+    QWidget* position = table.ScrollBox1->crdbmp[0];
+
+    std::vector<double> open, decode, ratio;
+    QSize shown;
+    for (int r = 0; r < runs; ++r) {
+        const int card = (r * 29 + 3) % 78; // a different card each run
+        st.spp.CdCard[0] = card;
+        st.spp.CdChosen[0] = true;
+        st.spp.CdOpened[0] = true;
+        st.spp.CdReversed[0] = r % 2 == 0;
+
+        QElapsedTimer t;
+        double painted = 0;
+        QTimer::singleShot(0, [&] {
+            // The window is up: paint it whole, then stop the clock.
+            if (auto* form = qobject_cast<ui::TForm4*>(QApplication::activeModalWidget())) {
+                form->repaint();
+                painted = t.nsecsElapsed() / 1e6;
+                shown = form->Image1->pixmap().size();
+                form->reject();
+            }
+        });
+        t.start();
+        click(position);
+        if (painted <= 0) {
+            std::fprintf(stderr, "the meaning window did not open for card %d\n", card);
+            return 1;
+        }
+
+        const QString picture = deck + u'/' + QString::number(card) + QStringLiteral(".jpg");
+        QElapsedTimer d;
+        d.start();
+        const QImage full = platform::decodeJpegFile(picture);
+        const double decoded = d.nsecsElapsed() / 1e6;
+        if (full.isNull()) {
+            std::fprintf(stderr, "cannot decode %s\n", qPrintable(picture));
+            return 1;
+        }
+        open.push_back(painted);
+        decode.push_back(decoded);
+        ratio.push_back(painted / decoded);
+    }
+    std::printf("click to meaning window painted: median %.2f ms (picture shown at %dx%d)\n",
+                median(open), shown.width(), shown.height());
+    std::printf("full-size decode of the same picture: median %.2f ms\n", median(decode));
+    std::printf("ratio (window / decode), median of %d runs: %.2f (goal: at most 2)\n", runs,
+                median(ratio));
+    return 0;
+}

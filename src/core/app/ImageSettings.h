@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace core {
+
+struct ProgramState;
+
+// The sizes and options of the card meaning window, as the image settings window edits them.
+struct ImageSettings {
+    QSize form; // bigformwidth × bigformheight: the meaning window's outer size
+    QSize card; // bigcardwidth × bigcardheight: the box of the enlarged picture
+    QSize memo; // memowidth × memoheight: the meaning text field
+    bool keepstraight = false;
+    bool keepactual = false;
+};
+
+ImageSettings imageSettings(const ProgramState& state);
+void applyImageSettings(ProgramState& state, const ImageSettings& settings);
+
+// The smallest width or height the program takes for a window, picture or text field.
+constexpr int MinimumSize = 16;
+
+// Whether a size lies within reason: from MinimumSize up to the screen's size in each direction
+// (with no upper bound when the screen's size is not known).
+bool sizeWithinScreen(QSize size, QSize screen);
+
+// The picture size typed into the image settings window: two whole numbers within reason, else
+// nothing.
+std::optional<QSize> typedPictureSize(const QString& width, const QString& height, QSize screen);
+
+// Sizes read from the settings that are not within reason become the start-up defaults for
+// the screen (the meaning window, its picture and its text field, each pair on its own).
+void keepSizesWithinScreen(ProgramState& state);
+
+} // namespace core

@@ -1,0 +1,171 @@
+// Opens the meaning window, its save-choice dialog and question, the enlarged image settings
+// (with its text field being dragged) and the About window on a display and saves a screenshot
+// of each, for looking at them:
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/screens/quorvane-window-screens OUT
+//   [Language] [Deck]
+#include "core/app/ImageSettings.h"
+#include "core/app/ProgramState.h"
+#include "ui/app/About.h"
+#include "ui/app/DialogHost.h"
+#include "ui/app/PanelCaption.h"
+#include "ui/app/Resize.h"
+#include "ui/app/TableFrm.h"
+#include "ui/meanings/SelSave.h"
+#include "ui/meanings/ShowForm.h"
+#ifdef QUORVANE_HAVE_CHM
+#include "ui/lang/HelpWindow.h"
+#endif
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString out;
+QString prefix;
+
+void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void shot(const QString& name) {
+    wait(200);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(out + u'/' + prefix + name +
+                                                         QStringLiteral(".png"));
+    std::printf("saved %s%s.png\n", qPrintable(prefix), qPrintable(name));
+}
+
+// Runs `act` on the first modal window of type T.
+template <typename T> void whenOpen(std::function<void(T*)> act) {
+    QTimer::singleShot(50, [act] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()))
+            act(w);
+        else
+            whenOpen<T>(act);
+    });
+}
+
+void showMeaning(ui::TForm1& w, int card, bool reversed, const QString& heading,
+                 const QString& name) {
+    whenOpen<ui::TForm4>([name](ui::TForm4* f) {
+        shot(name);
+        f->reject();
+    });
+    w.dialogs().openMeaning(card, reversed, heading);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) return 2;
+    out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("English");
+    const QString deck = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Velloran");
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    prefix = language.toLower() + u'-' + QString::number(screen.width()) + u'x' +
+             QString::number(screen.height()) + u'-';
+    QTemporaryDir settings;
+    {
+        QFile f(settings.filePath("Tarot.reg"));
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("\"language\"=\"%1\"\n\"DeckName\"=\"%2\"\n")
+                    .arg(language, deck)
+                    .toUtf8());
+    }
+    ui::TForm1::Options options;
+    options.tarotDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
+    options.settingsFile = settings.filePath("Tarot.reg");
+    ui::TForm1 w(options);
+    w.show();
+    wait(300);
+    auto& st = w.state();
+
+    const QString heading = st.text(core::Text::AdditionalCard);
+    // A position of the first spread for the heading of an upright card.
+    st.sprName = st.Spreads.value(0);
+    st.spp.ResetParser();
+    w.operations().MakeSpreadAndImages();
+    const QString position = st.spp.CdCount > 2 ? st.spp.CdExplain[2] : heading;
+    showMeaning(w, 0, false, position, "meaning-upright");
+    showMeaning(w, 47, true, heading, "meaning-reversed");
+
+    // The save-choice dialog and the question on closing; nothing is written.
+    whenOpen<ui::TForm4>([](ui::TForm4* f) {
+        f->Memo1->insertPlainText(QStringLiteral("+ "));
+        whenOpen<ui::TForm13>([](ui::TForm13* d) {
+            shot("save-choice");
+            d->CheckBox1->setChecked(false);
+            d->CheckBox2->setChecked(false);
+            d->Button1->click();
+        });
+        f->BitBtn2->click();
+        f->Memo1->insertPlainText(QStringLiteral("+ "));
+        whenOpen<QMessageBox>([](QMessageBox* box) {
+            shot("close-question");
+            box->reject();
+        });
+        f->reject();
+    });
+    w.dialogs().openMeaning(33, false, heading);
+
+    // The image settings while the text field's lower left corner is dragged.
+    whenOpen<ui::TForm12>([](ui::TForm12* d) {
+        shot("image-settings");
+        ui::TFreePanel* panel = d->FreePanel1;
+        const QPoint corner(1, panel->height() - 2);
+        QTest::mousePress(panel, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(panel, corner + QPoint(-60, 40));
+        shot("image-settings-dragging");
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, corner + QPoint(-60, 40));
+        d->reject();
+    });
+    w.dialogs().editImageSettings();
+
+    // Changed settings: a smaller window with a wide text field, the picture at its own size
+    // and reversed cards upright.
+    const core::ImageSettings saved = core::imageSettings(st);
+    core::applyImageSettings(
+        st, {QSize(std::min(900, screen.width()), std::min(640, screen.height() - 40)),
+             QSize(300, 450), QSize(420, 360), true, false});
+    showMeaning(w, 5, false, position, "meaning-changed-upright");
+    showMeaning(w, 47, true, heading, "meaning-changed-reversed");
+    st.keepactual = true;
+    showMeaning(w, 12, false, heading, "meaning-changed-own-size");
+    core::applyImageSettings(st, saved);
+
+    whenOpen<ui::TForm6>([](ui::TForm6* a) {
+        shot("about");
+        a->reject();
+    });
+    w.dialogs().showAbout([] {});
+
+#ifdef QUORVANE_HAVE_CHM
+    // The pages that describe these windows.
+    for (const char* page : {"/meanings.html", "/options.html#enlarged", "/index.html#about"}) {
+        HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), &w);
+        help.resize(900, 700);
+        help.show();
+        help.showTopic(QString::fromLatin1(page));
+        shot(QStringLiteral("help-") +
+             QString::fromLatin1(page).section(u'/', 1).section(u'.', 0, 0));
+    }
+#endif
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include "core/deck/CardFiles.h"
 #include "core/deck/DeckChoice.h"
 #include "core/lang/LanguageChoice.h"
+#include "core/meanings/MeaningEdit.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadFiles.h"
 #include "core/spreads/TSpreadParser.h"
@@ -78,6 +79,22 @@ private slots:
         QVERIFY(f.deckMeaningForWriting("Velloran", 5, false).startsWith(user()));
         QVERIFY(f.deckMeaningForWriting("../x", 5, false).isEmpty());
         QCOMPARE(f.packFile("German", "List.lng"), program() + "/Langs/English/List.lng");
+    }
+
+    // An installed program saves meanings into the per-user folder, the deck's folder made
+    // there for it; the next lookup finds them and the program folder stays as it was.
+    void meaningsSavedPerUser() {
+        const ProgramFolders f = installed();
+        bool savethis = true;
+        bool saveall = true;
+        MeaningEdit edit(f, {"Velloran", "German", 9, true}, savethis, saveall, "failed");
+        QVERIFY(edit.write("mine", {true, true}));
+        QVERIFY(QFile::exists(user() + "/Pics/Velloran/9r.txt"));
+        QVERIFY(QFile::exists(user() + "/Langs/German/Texts/9r.txt"));
+        QVERIFY(!QFile::exists(program() + "/Pics/Velloran/9r.txt"));
+        QCOMPARE(edit.loadText(), QStringLiteral("mine\r\n"));
+        MeaningEdit noDeck(f, {"Nowhere", "German", 9, true}, savethis, saveall, "failed");
+        QVERIFY(!noDeck.write("mine", {true, false})); // a deck that does not exist is not made
     }
 
     // Spreads: the user's own are listed with the program's, once; a new spread goes into the

@@ -56,6 +56,8 @@ measure() { # deck name, deck folder
     echo "djpeg: median $d ms per run, $b ms for a one-pixel picture: decode about $(awk "BEGIN {printf \"%.2f\", $d-$b}") ms"
     echo "== the table at work with the $1 deck"
     $build/bench/bench_table "$2" 11
+    echo "== a click on a face-up card to its meaning window painted, with the $1 deck"
+    $build/bench/bench_meaning "$2" 31
 }
 
 measure generated "$build/bin/Pics/Velloran"

@@ -8,6 +8,7 @@ packages=(
     fonts-dejavu-core
     fp-utils libchm-dev
     xdg-utils
+    libreoffice-writer libreoffice-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -117,9 +117,17 @@ enum class Text : int {
     PackDamaged = 149,
     SettingsNotSaved = 150,
     SpreadNeedsMoreCards = 151,
+    PrintPdf = 176,
+    PdfFailed = 177,
+    ReportPictures = 178, // the steps a report shows while it is made, 178 to 183
+    ReportStartingOffice = 179,
+    ReportBuilding = 180,
+    ReportStoring = 181,
+    ReportOpening = 182,
+    ReportPage = 183,
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 152;
+constexpr int TextLineCount = 184;
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "core/util/TextFiles.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace core {
 namespace {
@@ -106,6 +107,11 @@ QString ProgramFolders::temp() const {
 
 QString ProgramFolders::helpFile() const {
     return dir_ + QStringLiteral("/Tarot.hlp");
+}
+
+QString ProgramFolders::officeProfile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/quorvane/office-profile");
 }
 
 } // namespace core

@@ -8,6 +8,8 @@
 #include "ui/deck/SelectDk.h"
 #include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
+#include "ui/output/PrintFrm.h"
+#include "ui/output/ReportRunner.h"
 #include "ui/spreads/SelectSp.h"
 
 #include <QColorDialog>
@@ -62,6 +64,17 @@ std::optional<DialogHost::CardChoice> DialogHost::chooseCard(const CardRequest& 
 }
 
 void DialogHost::openMeaning(int, bool, const QString&) {}
+
+std::optional<core::PrintSettings>
+DialogHost::choosePrintSettings(const core::PrintSettings& current) {
+    TForm18 dialog(current, st.texts, window_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.settings();
+}
+
+core::ReportOutcome DialogHost::runReport(const ReportWork& work) {
+    return ui::runReport(work, st.texts, window_);
+}
 
 std::optional<core::DeckChoice> DialogHost::chooseDeck() {
     TForm3 dialog({core::deckEntries(st.folders), {st.DeskName, st.ThalmerStyle, st.Strength11}},

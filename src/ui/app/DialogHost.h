@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/ReportDialogs.h"
 #include "core/app/TableDialogs.h"
 #include "core/deck/DeckChoice.h"
 
@@ -18,7 +19,7 @@ namespace ui {
 // Answers the questions of the table's operations with the program's dialogs, and runs the
 // dialogs of the menu's own commands. Each dialog gets what it shows and gives back a choice;
 // the caller applies it.
-class DialogHost : public core::TableDialogs {
+class DialogHost : public core::TableDialogs, public core::ReportDialogs {
 public:
     DialogHost(core::ProgramState& state, core::PictureCache& pictures, QWidget* window)
         : st(state), pictures_(pictures), window_(window) {}
@@ -27,6 +28,10 @@ public:
     std::optional<QString> chooseSpread(const SpreadRequest& request) override;
     std::optional<CardChoice> chooseCard(const CardRequest& request) override;
     void openMeaning(int card, bool reversed, const QString& position) override;
+
+    std::optional<core::PrintSettings>
+    choosePrintSettings(const core::PrintSettings& current) override;
+    core::ReportOutcome runReport(const ReportWork& work) override;
 
     // The deck dialog; nothing when cancelled.
     std::optional<core::DeckChoice> chooseDeck();

@@ -8,7 +8,7 @@ packages=(
     fonts-dejavu-core
     fp-utils libchm-dev
     xdg-utils
-    libreoffice-writer libreoffice-dev
+    libreoffice-writer libreoffice-dev unzip
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -324,6 +324,9 @@ struct UnoOffice::State {
 };
 
 UnoOffice::UnoOffice(OfficeOptions options) : d(std::make_unique<State>()) {
+    // A write to the pipe of an office that has just died must fail, not end the program.
+    static std::once_flag quietPipes;
+    std::call_once(quietPipes, [] { std::signal(SIGPIPE, SIG_IGN); });
     d->options = std::move(options);
     d->pipeName = QStringLiteral("quorvane-%1-%2")
                       .arg(QCoreApplication::applicationPid())
@@ -349,6 +352,27 @@ UnoOffice::~UnoOffice() {
 qint64 UnoOffice::officeProcessGroup() const {
     std::lock_guard lock(d->mutex);
     return d->processGroup;
+}
+
+int UnoOffice::openDocumentCount() {
+    if (!d->ob.is()) return -1;
+    int count = 0;
+    try {
+        d->guarded("getComponents", 5000, [&] {
+            Reference<css::frame::XDesktop> desktop(
+                d->ob->createInstanceWithContext("com.sun.star.frame.Desktop", d->remote),
+                UNO_QUERY_THROW);
+            Reference<css::container::XEnumeration> all =
+                desktop->getComponents()->createEnumeration();
+            while (all->hasMoreElements()) {
+                all->nextElement();
+                ++count;
+            }
+        });
+    } catch (const OfficeError&) {
+        return -1;
+    }
+    return count;
 }
 
 void UnoOffice::createDesktop() {

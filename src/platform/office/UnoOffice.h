@@ -36,6 +36,8 @@ public:
 
     // The process group of the office this bridge started (0 when none): tests stop or end it.
     qint64 officeProcessGroup() const;
+    // How many documents the office holds open, or -1 when it cannot be asked.
+    int openDocumentCount();
 
 private:
     struct State;

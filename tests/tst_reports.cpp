@@ -142,6 +142,10 @@ private slots:
         QCOMPARE(bytes.mid(54 + 12, 3), QByteArray("\x03\x02\x01", 3));
         QCOMPARE(bytes.mid(54, 3), QByteArray("\x1e\x14\x0a", 3));
         QCOMPARE(QImage::fromData(bytes, "BMP").pixel(0, 0), qRgb(1, 2, 3));
+        // Turned by half a turn, the top-left pixel ends at the bottom right.
+        const QByteArray turned = bmpFileBytes(image, true);
+        QCOMPARE(turned.mid(54 + 6, 3), QByteArray("\x03\x02\x01", 3));
+        QCOMPARE(QImage::fromData(turned, "BMP"), image.mirrored(true, true));
     }
 
     // All options off: the name, the comment block and, per position, its title and card name.
@@ -150,7 +154,9 @@ private slots:
         ReportRequest r = reading(dir.path(), {3, 5, 7}, {false, true, false}, 1);
         r.print = PrintSettings();
         const QString expected =
-            "<!DOCTYPE html><HTML><head><meta charset=\"UTF-8\"><TITLE>Question</TITLE></head>\r\n"
+            "<!DOCTYPE html><HTML><head><meta charset=\"UTF-8\"><style>td img{max-width:240px;"
+            "height:auto}table{break-inside:avoid;page-break-inside:avoid}</style>"
+            "<TITLE>Question</TITLE></head>\r\n"
             "<BODY BGCOLOR=\"#FFFFFF\" text=\"#000000\"><BLOCKQUOTE>\r\n"
             "<font size=4><b>Question&nbsp;&nbsp;</b></font>\r\n"
             "<PRE></PRE><br>"
@@ -239,6 +245,9 @@ private slots:
         QCOMPARE(writerImageName(7), QStringLiteral("ImageID07"));
         QCOMPARE(writerImageName(10), QStringLiteral("ImageID10"));
         QCOMPARE(writerPictureSize(QSize(600, 530), 96), QSize(15867, 14016));
+        QCOMPARE(writerPictureSize(QSize(400, 680), 96), QSize(10578, 17983));
+        // A scan of 800 x 1342 pixels would be 21 x 35 cm: it fits the page instead.
+        QCOMPARE(writerPictureSize(QSize(800, 1342), 96), QSize(14307, 24000));
     }
 
     // The whole conversation with the office for a significator and two ordinary positions.

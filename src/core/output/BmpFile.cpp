@@ -1,8 +1,6 @@
 #include "BmpFile.h"
 
-#include <QSaveFile>
-
-#include <cstring>
+#include <QFile>
 
 namespace core {
 namespace {
@@ -21,20 +19,38 @@ void put32(char*& at, quint32 v) {
         *at++ = char((v >> (8 * i)) & 0xFF);
 }
 
+// One row of red-green-blue pixels as the file's blue-green-red, right to left when mirrored.
+void copyRow(const uchar* from, uchar* to, int width, bool mirrored) {
+    if (mirrored) {
+        from += 3 * (width - 1);
+        for (int x = 0; x < width; ++x, from -= 3, to += 3) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    } else {
+        for (int x = 0; x < width; ++x, from += 3, to += 3) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+}
+
 } // namespace
 
-QByteArray bmpFileBytes(const QImage& picture) {
+QByteArray bmpFileBytes(const QImage& picture, bool turned) {
     if (picture.isNull()) return {};
-    // Blue, green, red in each pixel: what the file holds.
-    const QImage bgr = picture.convertToFormat(QImage::Format_BGR888);
-    const int w = bgr.width();
-    const int h = bgr.height();
-    const qsizetype rowBytes = qsizetype(w) * 3;
-    const qsizetype stride = (rowBytes + 3) & ~qsizetype(3);
+    const QImage rgb = picture.format() == QImage::Format_RGB888
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_RGB888);
+    const int w = rgb.width();
+    const int h = rgb.height();
+    const qsizetype stride = (qsizetype(w) * 3 + 3) & ~qsizetype(3);
     const qsizetype pixelBytes = stride * h;
     const qsizetype offset = FileHeaderSize + InfoHeaderSize;
 
-    QByteArray bytes(offset + pixelBytes, '\0');
+    QByteArray bytes(offset + pixelBytes, Qt::Uninitialized);
     char* at = bytes.data();
     *at++ = 'B';
     *at++ = 'M';
@@ -52,22 +68,27 @@ QByteArray bmpFileBytes(const QImage& picture) {
     put32(at, PixelsPerMetre);
     put32(at, 0); // no palette
     put32(at, 0);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(bytes.data() + offset + stride * (h - 1 - y), bgr.constScanLine(y),
-                    size_t(rowBytes));
+    auto* pixels = reinterpret_cast<uchar*>(bytes.data() + offset);
+    for (int y = 0; y < h; ++y) {
+        // The file's row k holds the picture's row h - 1 - k; turned, it holds row k mirrored.
+        const int row = turned ? y : h - 1 - y;
+        uchar* to = pixels + stride * y;
+        copyRow(rgb.constScanLine(row), to, w, turned);
+        for (qsizetype pad = qsizetype(w) * 3; pad < stride; ++pad)
+            to[pad] = 0;
+    }
     return bytes;
 }
 
-bool writeBmpFile(const QString& path, const QImage& picture) {
-    const QByteArray bytes = bmpFileBytes(picture);
+bool writeBmpFile(const QString& path, const QImage& picture, bool turned) {
+    const QByteArray bytes = bmpFileBytes(picture, turned);
     if (bytes.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (file.write(bytes) == bytes.size() && file.flush()) return true;
+    file.close();
+    file.remove();
+    return false;
 }
 
 } // namespace core

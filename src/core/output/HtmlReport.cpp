@@ -12,6 +12,12 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
+// Scanned card pictures are often 800 pixels wide and more: the page shows them at the size of a
+// printed card, and no position is split between two sheets of paper.
+const QString printStyle =
+    QStringLiteral("<style>td img{max-width:240px;height:auto}table{break-inside:avoid;"
+                   "page-break-inside:avoid}</style>");
+
 QString plain(const QString& text) {
     return text.toHtmlEscaped();
 }
@@ -31,8 +37,8 @@ QString reportMarkup(const ReportRequest& r, const QString& viewImage,
     const TSpreadParser& spp = r.spp;
     const QString name = plain(r.sprName);
     QString page;
-    page += QStringLiteral("<!DOCTYPE html><HTML><head><meta charset=\"UTF-8\"><TITLE>") + name +
-            QStringLiteral("</TITLE></head>") + crlf;
+    page += QStringLiteral("<!DOCTYPE html><HTML><head><meta charset=\"UTF-8\">") + printStyle +
+            QStringLiteral("<TITLE>") + name + QStringLiteral("</TITLE></head>") + crlf;
     page += QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" text=\"#000000\"><BLOCKQUOTE>") + crlf;
     page += QStringLiteral("<font size=4><b>") + name + QStringLiteral("&nbsp;&nbsp;</b></font>") +
             crlf;

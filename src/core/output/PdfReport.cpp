@@ -4,6 +4,7 @@
 #include "core/output/ReportImages.h"
 #include "core/output/ReportText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QList>
 #include <QLocale>
@@ -11,7 +12,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 namespace core {
@@ -62,6 +67,32 @@ private:
     QList<std::pair<QString, QImage>> kept_;
 };
 
+// A position that would run over the end of a page starts on the next one instead, with the rule
+// above it, unless it is taller than a page anyway.
+void keepPositionsWhole(QTextDocument& doc, qreal pageHeight) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        const QRectF place = layout->frameBoundingRect(table);
+        if (place.height() > pageHeight ||
+            int(place.top() / pageHeight) == int(place.bottom() / pageHeight))
+            continue;
+        QTextBlock rule = doc.findBlock(table->firstPosition() - 1);
+        if (rule.isValid() &&
+            rule.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+            QTextCursor cursor(rule);
+            QTextBlockFormat format = rule.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.setBlockFormat(format);
+        } else {
+            QTextTableFormat format = table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            table->setFormat(format);
+        }
+    }
+}
+
 QPageSize paperSize() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                ? QPageSize(QPageSize::Letter)
@@ -94,6 +125,7 @@ bool writePdfReport(const ReportRequest& r, const QString& path) {
         doc.setPageSize(paper);
         doc.setHtml(markup);
         pictures.addTo(doc);
+        keepPositionsWhole(doc, paper.height());
         doc.print(&pdf);
     }
     return file.commit();

@@ -6,8 +6,10 @@
 #include "platform/JpegDecoder.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <vector>
 
 namespace core {
 namespace {
@@ -19,9 +21,13 @@ constexpr int Inset = 20;           // of the first position from the view's lef
 constexpr int ExtraWidth = 40;      // beyond the farthest position's right edge and the inset
 constexpr int ExtraHeight = 80;     // beyond the marker and the inset
 
-// The picture at a small size, averaged rather than sampled, so fine lines stay visible.
+// The picture at a small size, averaged rather than sampled so fine lines stay visible; a large
+// picture is first thinned out to twice that size, which costs little and looks the same.
 QImage shrunkPicture(const QImage& picture, QSize size) {
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage from = picture;
+    if (picture.width() > 4 * size.width() && picture.height() > 4 * size.height())
+        from = picture.scaled(size * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -75,6 +81,34 @@ bool MakePrintImages(const ReportRequest& r) {
     const PrintViewLayout v = printViewLayout(r.spp, r.cardSize, r.markerTop, schematic);
     if (v.size.isEmpty()) return false;
 
+    // Each position's picture is decoded and written on its own, several at once; only the view
+    // is drawn in one place.
+    struct Made {
+        bool written = false;
+        QImage small; // the picture for the view, turned when the card is
+    };
+    std::vector<Made> made(size_t(v.cards.size()));
+    QThreadPool pool;
+    for (int i = 0; i < int(v.cards.size()); ++i) {
+        pool.start([&r, &v, &made, &temp, schematic, i] {
+            const int card = r.spp.CdCard[i];
+            const QImage picture =
+                platform::decodeJpegFile(r.folders.cardPicture(r.DeskName, card));
+            if (picture.isNull()) return;
+            // A reversed card is turned by half a turn, in its file and in the view.
+            const bool turned = r.spp.CdReversed[i];
+            if (!writeBmpFile(temp + printImageName(i), picture, turned)) return;
+            Made& m = made[size_t(i)];
+            const QSize size = v.cards[i].size();
+            if (!schematic && !size.isEmpty()) {
+                m.small = shrunkPicture(picture, size);
+                if (turned) m.small = reversedImage(m.small);
+            }
+            m.written = true;
+        });
+    }
+    pool.waitForDone();
+
     QImage view(v.size, QImage::Format_RGB32);
     view.fill(Qt::white);
     QPainter painter(&view);
@@ -83,20 +117,15 @@ bool MakePrintImages(const ReportRequest& r) {
     painter.setBackground(Qt::white);
     painter.setBackgroundMode(Qt::OpaqueMode); // labels stand on the white brush
     const QFontMetrics metrics = painter.fontMetrics();
-
     for (int i = 0; i < int(v.cards.size()); ++i) {
-        const int card = r.spp.CdCard[i];
-        QImage picture = platform::decodeJpegFile(r.folders.cardPicture(r.DeskName, card));
-        if (picture.isNull()) continue;
-        if (r.spp.CdReversed[i]) picture = reversedImage(picture);
-        if (!writeBmpFile(temp + printImageName(i), picture)) continue;
-
+        const Made& m = made[size_t(i)];
+        if (!m.written) continue; // a position without its picture gets nothing in the view
         const QRect place = v.cards[i];
         if (schematic) {
             // The outline covers the rectangle's corners up to, not including, its far edges.
             painter.drawRect(place.adjusted(0, 0, -1, -1));
-        } else if (!place.isEmpty()) {
-            painter.drawImage(place, shrunkPicture(picture, place.size()));
+        } else if (!m.small.isNull()) {
+            painter.drawImage(place, m.small);
         }
         const QString& label = v.labels[i];
         painter.drawText(QRect(v.labelAt[i], metrics.size(Qt::TextSingleLine, label)),

@@ -16,6 +16,9 @@ using platform::office::OfficeError;
 constexpr int AnchoredAsCharacter = 1;
 constexpr qint64 PictureUnitsPerInch = 100;
 constexpr qint64 PictureUnitDivisor = 363;
+// The writing area of an A4 page with the office's usual margins, in hundredths of a millimetre,
+// less a line for the position's title.
+constexpr QSize WritingArea(17000, 24000);
 
 // A report that cannot go on for a reason of its own (a picture that is not there).
 struct ExportFailed {};
@@ -70,7 +73,10 @@ QSize writerPictureSize(QSize pixels, int pixelsPerInch) {
     const auto convert = [&](int v) {
         return int(qint64(v) * pixelsPerInch * PictureUnitsPerInch / PictureUnitDivisor);
     };
-    return {convert(pixels.width()), convert(pixels.height())};
+    const QSize size(convert(pixels.width()), convert(pixels.height()));
+    // A scanned card of 800 pixels would be 21 cm wide: it is shrunk to fit the page.
+    if (size.width() <= WritingArea.width() && size.height() <= WritingArea.height()) return size;
+    return size.scaled(WritingArea, Qt::KeepAspectRatio);
 }
 
 ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,

@@ -31,7 +31,8 @@ QString writerImageName(int position);
 inline constexpr const char* WriterViewImageName = "MyUniqueImageID";
 
 // A picture's size in the document, in hundredths of a millimetre, from its size in pixels and
-// the screen's pixels per inch.
+// the screen's pixels per inch; a picture larger than the page's writing area is shrunk in
+// proportion to fit it.
 QSize writerPictureSize(QSize pixels, int pixelsPerInch);
 
 // Builds the reading as a Writer document through the office, out of sight: the heading, the

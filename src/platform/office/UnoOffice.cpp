@@ -540,9 +540,12 @@ void UnoOffice::shutDown() noexcept {
                 Reference<css::frame::XDesktop> desktop(
                     d->ob->createInstanceWithContext("com.sun.star.frame.Desktop", d->remote),
                     UNO_QUERY_THROW);
-                // A document the user still has open keeps the office running.
+                // A document the user still has open keeps the office running; without
+                // windows nobody has.
                 Reference<css::container::XEnumerationAccess> components = desktop->getComponents();
-                if (components.is() && components->createEnumeration()->hasMoreElements()) return;
+                if (!d->options.headless && components.is() &&
+                    components->createEnumeration()->hasMoreElements())
+                    return;
                 desktop->terminate();
             });
         } catch (...) {

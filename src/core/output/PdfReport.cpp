@@ -67,13 +67,19 @@ private:
     QList<std::pair<QString, QImage>> kept_;
 };
 
-// A position that would run over the end of a page starts on the next one instead, with the rule
-// above it, unless it is taller than a page anyway.
-void keepPositionsWhole(QTextDocument& doc, qreal pageHeight) {
+// A little room between a card's picture and its text, which the page leaves to the browser.
+constexpr qreal CellPadding = 8;
+
+// Each position gets room inside its cells; a position that would run over the end of a page
+// starts on the next one instead, with the rule above it, unless it is taller than a page anyway.
+void layOutPositions(QTextDocument& doc, qreal pageHeight) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
         auto* table = qobject_cast<QTextTable*>(frame);
         if (!table) continue;
+        QTextTableFormat padded = table->format();
+        padded.setCellPadding(CellPadding);
+        table->setFormat(padded);
         const QRectF place = layout->frameBoundingRect(table);
         if (place.height() > pageHeight ||
             int(place.top() / pageHeight) == int(place.bottom() / pageHeight))
@@ -125,7 +131,7 @@ bool writePdfReport(const ReportRequest& r, const QString& path) {
         doc.setPageSize(paper);
         doc.setHtml(markup);
         pictures.addTo(doc);
-        keepPositionsWhole(doc, paper.height());
+        layOutPositions(doc, paper.height());
         doc.print(&pdf);
     }
     return file.commit();

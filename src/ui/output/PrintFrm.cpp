@@ -42,25 +42,26 @@ TForm18::TForm18(const PrintSettings& current, const core::InterfaceTexts& texts
     htmlButton = new QRadioButton(texts.text(Text::PrintHtml));
     writerButton = new QRadioButton(texts.text(Text::PrintWriter));
     pdfButton = new QRadioButton(texts.text(Text::PrintPdf));
-    // Three kinds: the group is taller than the two-kind original, and still clear of the box
-    // below it.
-    RadioGroup1 = radioGroup(this, QRect(24, 8, 185, 90), {htmlButton, writerButton, pdfButton});
+    // The left column is wider than the dialog's first design and the comment moves right, so
+    // the longer captions of the packs fit; the kind group holds three kinds.
+    RadioGroup1 = radioGroup(this, QRect(24, 8, 217, 90), {htmlButton, writerButton, pdfButton});
 
     CheckBox1 = new QCheckBox(texts.text(Text::PrintSpreadView), this);
-    CheckBox1->setGeometry(24, 104, 185, 17);
+    CheckBox1->setGeometry(24, 104, 217, 17);
     schematicButton = new QRadioButton(texts.text(Text::PrintSchematic));
     picturesButton = new QRadioButton(texts.text(Text::PrintSmallImages));
-    RadioGroup2 = radioGroup(this, QRect(48, 120, 161, 65), {schematicButton, picturesButton});
+    RadioGroup2 = radioGroup(this, QRect(40, 124, 201, 61), {schematicButton, picturesButton});
     CheckBox2 = new QCheckBox(texts.text(Text::PrintBigCards), this);
-    CheckBox2->setGeometry(24, 200, 201, 17);
+    CheckBox2->setGeometry(24, 200, 217, 17);
     CheckBox3 = new QCheckBox(texts.text(Text::PrintExplanations), this);
-    CheckBox3->setGeometry(24, 224, 201, 17);
+    CheckBox3->setGeometry(24, 224, 217, 17);
 
     Label1 = new QLabel(texts.text(Text::PrintComment), this);
-    Label1->setGeometry(232, 16, 169, 26);
+    Label1->setGeometry(252, 8, 165, 36);
     Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(232, 48, 169, 201);
+    Memo1->setGeometry(252, 48, 165, 193);
     Memo1->setTabChangesFocus(true);
     Label1->setBuddy(Memo1);
 

@@ -28,6 +28,12 @@ else()
                     "libreoffice-dev): the Writer export reports every document as failed.")
 endif()
 
+# The program itself only knows the interface and finds the bridge's module at run time.
+add_library(quorvane_office STATIC ${_office_dir}/OfficeBridge.h ${_office_dir}/OfficeModule.cpp)
+target_include_directories(quorvane_office PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(quorvane_office PUBLIC Qt6::Core)
+set(QUORVANE_HAVE_UNO ${QUORVANE_HAVE_UNO} CACHE INTERNAL "The office bridge talks to LibreOffice")
+
 if(QUORVANE_HAVE_UNO)
     set(_unoinc ${CMAKE_CURRENT_BINARY_DIR}/unoinc)
     set(_stamp ${_unoinc}/unoinc.stamp)
@@ -39,20 +45,27 @@ if(QUORVANE_HAVE_UNO)
         COMMENT "Generating the office's UNO headers"
         VERBATIM)
     add_custom_target(quorvane-unoinc DEPENDS ${_stamp})
-    add_library(quorvane_office STATIC ${_office_dir}/OfficeBridge.h ${_office_dir}/UnoOffice.h
-                                       ${_office_dir}/UnoOffice.cpp)
-    add_dependencies(quorvane_office quorvane-unoinc)
-    target_include_directories(quorvane_office SYSTEM PRIVATE ${_unoinc} ${QUORVANE_UNO_INCLUDE_DIR})
-    target_compile_definitions(quorvane_office PRIVATE LINUX UNX GCC CPPU_ENV=gcc3
+
+    # The bridge itself, for the module and for the test that drives a real office.
+    add_library(quorvane_office_uno STATIC ${_office_dir}/UnoOffice.h ${_office_dir}/UnoOffice.cpp)
+    add_dependencies(quorvane_office_uno quorvane-unoinc)
+    set_target_properties(quorvane_office_uno PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_include_directories(quorvane_office_uno SYSTEM PRIVATE ${_unoinc} ${QUORVANE_UNO_INCLUDE_DIR})
+    target_compile_definitions(quorvane_office_uno PRIVATE LINUX UNX GCC CPPU_ENV=gcc3
         QUORVANE_OFFICE_PROGRAM_DIR="${QUORVANE_OFFICE_PROGRAM_DIR}")
-    target_link_libraries(quorvane_office PRIVATE ${_uno_libs})
-    # Every program that links the bridge finds the office's libraries where they lie.
-    target_link_options(quorvane_office INTERFACE
+    target_include_directories(quorvane_office_uno PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(quorvane_office_uno PUBLIC Qt6::Core ${_uno_libs})
+    # Whatever links the bridge finds the office's libraries where they lie.
+    target_link_options(quorvane_office_uno INTERFACE
         "LINKER:-rpath-link,${QUORVANE_OFFICE_PROGRAM_DIR}"
         "LINKER:-rpath,${QUORVANE_OFFICE_PROGRAM_DIR}")
-else()
-    add_library(quorvane_office STATIC ${_office_dir}/OfficeBridge.h ${_office_dir}/NoOffice.cpp)
+
+    # The module beside the program.
+    add_library(quorvane-office MODULE ${_office_dir}/UnoModule.cpp)
+    set_target_properties(quorvane-office PROPERTIES PREFIX "" SUFFIX ""
+        LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_OUT_DIR})
+    target_link_libraries(quorvane-office PRIVATE quorvane_office_uno)
+    target_compile_definitions(quorvane_office PRIVATE
+        QUORVANE_OFFICE_MODULE="$<TARGET_FILE:quorvane-office>")
+    add_dependencies(quorvane_office quorvane-office)
 endif()
-set(QUORVANE_HAVE_UNO ${QUORVANE_HAVE_UNO} CACHE INTERNAL "The office bridge talks to LibreOffice")
-target_include_directories(quorvane_office PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(quorvane_office PUBLIC Qt6::Core)

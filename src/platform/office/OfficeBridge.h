@@ -76,11 +76,14 @@ struct OfficeOptions {
     int callTimeoutMs = 30000;  // the longest any single call may take
 };
 
-// The office bridge of this build: the office suite's C++ bridge when the program was built with
-// it, else one that fails at the first call.
+// The office bridge: the office suite's C++ bridge, loaded from its own module beside the program
+// the first time it is asked for, so the program starts without the office's libraries and still
+// starts when the office suite is gone. Without the module (a build without the suite's SDK, or
+// the suite removed since) a bridge that fails at the first call.
 std::shared_ptr<OfficeBridge> makeOfficeBridge(const OfficeOptions& options);
 
-// Whether this build can reach an office at all.
-bool officeBridgeBuiltIn();
+// The module's one entry point.
+using MakeOffice = OfficeBridge* (*)(const OfficeOptions& options);
+inline constexpr const char* MakeOfficeSymbol = "quorvane_make_office";
 
 } // namespace platform::office

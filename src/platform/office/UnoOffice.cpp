@@ -554,12 +554,4 @@ void UnoOffice::shutDown() noexcept {
     d->dropConnection();
 }
 
-bool officeBridgeBuiltIn() {
-    return true;
-}
-
-std::shared_ptr<OfficeBridge> makeOfficeBridge(const OfficeOptions& options) {
-    return std::make_shared<UnoOffice>(options);
-}
-
 } // namespace platform::office

@@ -245,6 +245,7 @@ int main(int argc, char* argv[]) {
         all[size_t(i)] = i;
     layReading(w, "All79", all);
     const core::ReportRequest request = core::reportRequest(st);
+    QDir().mkpath(dir.filePath("Plain"));
     std::vector<double> ours, plain;
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer t;
@@ -254,7 +255,7 @@ int main(int argc, char* argv[]) {
         t.restart();
         for (int i = 0; i < st.spp.CdCount; ++i)
             decodeAndWriteBmp(st.folders.cardPicture("Bench", st.spp.CdCard[i]),
-                              dir.filePath("Temp/plain.bmp"));
+                              dir.filePath(QStringLiteral("Plain/%1.bmp").arg(i)));
         plain.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("report pictures, 79 positions: median %.0f ms; plain libjpeg + BMP of the same "

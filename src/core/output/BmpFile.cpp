@@ -2,12 +2,15 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace core {
 namespace {
 
 constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;
 constexpr quint32 PixelsPerMetre = 3780; // 96 pixels per inch
+constexpr qsizetype PieceBytes = 256 * 1024;
 
 void put16(char*& at, quint16 v) {
     *at++ = char(v & 0xFF);
@@ -37,10 +40,9 @@ void copyRow(const uchar* from, uchar* to, int width, bool mirrored) {
     }
 }
 
-} // namespace
-
-QByteArray bmpFileBytes(const QImage& picture, bool turned) {
-    if (picture.isNull()) return {};
+// Hands the file to `sink` in pieces of whole rows, so a large picture never needs a second copy
+// of itself in memory.
+template <class Sink> void produceBmp(const QImage& picture, bool turned, Sink&& sink) {
     const QImage rgb = picture.format() == QImage::Format_RGB888
                            ? picture
                            : picture.convertToFormat(QImage::Format_RGB888);
@@ -50,11 +52,11 @@ QByteArray bmpFileBytes(const QImage& picture, bool turned) {
     const qsizetype pixelBytes = stride * h;
     const qsizetype offset = FileHeaderSize + InfoHeaderSize;
 
-    QByteArray bytes(offset + pixelBytes, Qt::Uninitialized);
-    char* at = bytes.data();
+    char header[FileHeaderSize + InfoHeaderSize];
+    char* at = header;
     *at++ = 'B';
     *at++ = 'M';
-    put32(at, quint32(bytes.size()));
+    put32(at, quint32(offset + pixelBytes));
     put32(at, 0);
     put32(at, quint32(offset));
     put32(at, InfoHeaderSize);
@@ -68,24 +70,45 @@ QByteArray bmpFileBytes(const QImage& picture, bool turned) {
     put32(at, PixelsPerMetre);
     put32(at, 0); // no palette
     put32(at, 0);
-    auto* pixels = reinterpret_cast<uchar*>(bytes.data() + offset);
-    for (int y = 0; y < h; ++y) {
-        // The file's row k holds the picture's row h - 1 - k; turned, it holds row k mirrored.
-        const int row = turned ? y : h - 1 - y;
-        uchar* to = pixels + stride * y;
-        copyRow(rgb.constScanLine(row), to, w, turned);
-        for (qsizetype pad = qsizetype(w) * 3; pad < stride; ++pad)
-            to[pad] = 0;
+    if (!sink(header, qsizetype(sizeof header))) return;
+
+    const int rowsPerPiece = int(std::max<qsizetype>(1, PieceBytes / stride));
+    QByteArray piece(stride * std::min(rowsPerPiece, h), '\0'); // the padding stays zero
+    for (int y = 0; y < h;) {
+        const int rows = std::min(rowsPerPiece, h - y);
+        for (int k = 0; k < rows; ++k, ++y) {
+            // The file's row y holds the picture's row h - 1 - y; turned, it holds row y mirrored.
+            const int row = turned ? y : h - 1 - y;
+            copyRow(rgb.constScanLine(row), reinterpret_cast<uchar*>(piece.data() + stride * k), w,
+                    turned);
+        }
+        if (!sink(piece.constData(), stride * rows)) return;
     }
+}
+
+} // namespace
+
+QByteArray bmpFileBytes(const QImage& picture, bool turned) {
+    QByteArray bytes;
+    if (picture.isNull()) return bytes;
+    produceBmp(picture, turned, [&](const char* data, qsizetype size) {
+        bytes.append(data, size);
+        return true;
+    });
     return bytes;
 }
 
 bool writeBmpFile(const QString& path, const QImage& picture, bool turned) {
-    const QByteArray bytes = bmpFileBytes(picture, turned);
-    if (bytes.isEmpty()) return false;
+    if (picture.isNull()) return false;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    if (file.write(bytes) == bytes.size() && file.flush()) return true;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    bool written = true;
+    produceBmp(picture, turned, [&](const char* data, qsizetype size) {
+        written = file.write(data, size) == size;
+        return written;
+    });
+    if (written) return true;
     file.close();
     file.remove();
     return false;

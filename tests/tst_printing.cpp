@@ -4,8 +4,10 @@
 #include "core/app/PrintCommand.h"
 #include "core/app/ProgramState.h"
 #include "core/app/ReportDialogs.h"
+#include "core/app/TableOperations.h"
 #include "platform/Clock.h"
 #include "platform/ShellOpener.h"
+#include "ui/app/TableFrm.h"
 #include "ui/output/PrintFrm.h"
 #include "ui/output/ReportRunner.h"
 
@@ -14,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -258,6 +262,67 @@ private slots:
         QCOMPARE(outcome.file, QStringLiteral("made"));
         QVERIFY2(ticks > 20, qPrintable(QString::number(ticks)));
         QVERIFY2(longestGap < 200, qPrintable(QString::number(longestGap)));
+    }
+
+    // Readings > Print... in the real window: first with the spread not yet complete, then with a
+    // complete reading, through the real dialog to the page handed to the desktop.
+    void printFromTheWindow() {
+        QTemporaryDir folder;
+        testsupport::writeLines(folder.filePath("Langs/English/List.lng"),
+                                testsupport::numberedTexts());
+        testsupport::writeLines(folder.filePath("Langs/English/Cards.lng"),
+                                testsupport::numberedTitles());
+        testsupport::writeFile(folder.filePath("Spreads/English/Three.spread"),
+                               "3\n0,0,a\n100,0,b\n200,0,c\n");
+        for (int n : {3, 5, 7})
+            testsupport::writeFile(folder.filePath(QStringLiteral("Pics/Velloran/%1.jpg").arg(n)),
+                                   testsupport::jpegBytes(40, 60));
+        auto shell = std::make_shared<FakeOpener>();
+        ui::TForm1::Options o;
+        o.tarotDir = folder.path();
+        o.settingsFile = folder.filePath("settings/Tarot.reg");
+        o.screen = QRect(0, 0, 1024, 768);
+        o.opener = shell;
+        ui::TForm1 w(o);
+        auto& s = w.state();
+
+        QStringList messages;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(open)) {
+                messages << box->text();
+                box->done(QMessageBox::Ok);
+            } else if (auto* print = qobject_cast<ui::TForm18*>(open)) {
+                print->htmlButton->setChecked(true);
+                print->Button1->click();
+            }
+        });
+        answer.start(5);
+        w.Print1->trigger();
+        QCOMPARE(messages, QStringList{"T92"});
+
+        s.sprName = "Three";
+        s.nc = 78;
+        s.spp.ResetParser();
+        w.operations().MakeSpreadAndImages();
+        w.operations().SetCards();
+        s.itisinput = true;
+        w.operations().SpeedButton2Click();
+        const int cards[] = {3, 5, 7};
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < s.nc; ++k)
+                if (s.crd[k].number == cards[i]) {
+                    s.CurrentCard = i;
+                    w.operations().onclick(k);
+                }
+        QVERIFY(s.SpreadReady && s.CurrentCard == 3);
+        w.Print1->trigger();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(shell->opened.size(), 1);
+        QVERIFY(shell->opened[0].startsWith(folder.filePath("Temp/report")));
+        QVERIFY(QFileInfo::exists(shell->opened[0]));
+        QVERIFY(QFileInfo::exists(folder.filePath("Temp/1000.bmp")));
     }
 };
 

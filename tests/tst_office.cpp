@@ -219,6 +219,26 @@ private slots:
         QCOMPARE(office->officeProcessGroup(), group);
     }
 
+    // The office of an earlier run, still holding its document, serves the next run too.
+    void officeOfAnEarlierRun() {
+        qint64 group = 0;
+        const auto end = qScopeGuard([&] {
+            if (group > 0) ::kill(-pid_t(group), SIGKILL);
+        });
+        SilentProgress progress;
+        {
+            UnoOffice earlier(options("again"));
+            QCOMPARE(ExportinOpenOf(smallReading(), earlier, progress).failure,
+                     ReportOutcome::Failure::None);
+            group = earlier.officeProcessGroup();
+        } // the run ends without ending its office
+        UnoOffice later(options("again"));
+        QCOMPARE(ExportinOpenOf(smallReading(), later, progress).failure,
+                 ReportOutcome::Failure::None);
+        QCOMPARE(later.officeProcessGroup(), 0); // it started none of its own
+        QVERIFY(later.openDocumentCount() >= 2);
+    }
+
     // A picture that is not there fails the export and leaves no hidden document behind.
     void failureClosesTheDocument() {
         UnoOffice fresh(options("fresh"));

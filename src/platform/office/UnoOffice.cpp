@@ -1,10 +1,9 @@
 #include "UnoOffice.h"
 
-#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -284,25 +283,36 @@ struct UnoOffice::State {
         processGroup = group > 0 ? group : 0;
     }
 
+    // One attempt to reach an office on this bridge's pipe; false when nobody listens there.
+    bool openConnection() {
+        Reference<uno::XComponentContext> local = localContext();
+        Reference<css::connection::XConnection> opened;
+        try {
+            opened = css::connection::Connector::create(local)->connect(
+                ou(QStringLiteral("pipe,name=") + pipeName));
+        } catch (const css::connection::NoConnectException&) {
+            return false;
+        }
+        {
+            std::lock_guard lock(mutex);
+            connection = opened;
+        }
+        Reference<css::bridge::XBridgeFactory2> factory = css::bridge::BridgeFactory::create(local);
+        bridge = factory->createBridge(OUString(), "urp", connection, nullptr);
+        remote.set(bridge->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
+        ob = remote->getServiceManager();
+        if (!ob.is()) throw OfficeError("the office has no service manager");
+        return true;
+    }
+
     // Connects to the office started above, retrying until it answers or the time is up.
     void connect(Clock::time_point until) {
-        Reference<uno::XComponentContext> local = localContext();
-        Reference<css::connection::XConnector> connector =
-            css::connection::Connector::create(local);
         std::optional<Clock::time_point> goneSince;
-        for (;;) {
-            try {
-                Reference<css::connection::XConnection> opened =
-                    connector->connect(ou(QStringLiteral("pipe,name=") + pipeName));
-                std::lock_guard lock(mutex);
-                connection = opened;
-                break;
-            } catch (const css::connection::NoConnectException&) {
-            }
+        while (!openConnection()) {
             const auto now = Clock::now();
             if (now >= until) throw OfficeError("the office did not start in time");
-            // The program that was started can hand its work to an office already running on
-            // the same profile and end; give that one a few seconds to open the pipe.
+            // The program that was started hands its work to an office already running on the
+            // same profile and ends; that one opens the pipe within a few seconds.
             if (!processAlive(pid)) {
                 if (!goneSince) goneSince = now;
                 if (now - *goneSince > std::chrono::seconds(5))
@@ -310,11 +320,6 @@ struct UnoOffice::State {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        Reference<css::bridge::XBridgeFactory2> factory = css::bridge::BridgeFactory::create(local);
-        bridge = factory->createBridge(OUString(), "urp", connection, nullptr);
-        remote.set(bridge->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
-        ob = remote->getServiceManager();
-        if (!ob.is()) throw OfficeError("the office has no service manager");
     }
 
     void reachDesktop() {
@@ -328,9 +333,12 @@ UnoOffice::UnoOffice(OfficeOptions options) : d(std::make_unique<State>()) {
     static std::once_flag quietPipes;
     std::call_once(quietPipes, [] { std::signal(SIGPIPE, SIG_IGN); });
     d->options = std::move(options);
-    d->pipeName = QStringLiteral("quorvane-%1-%2")
-                      .arg(QCoreApplication::applicationPid())
-                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    // One pipe per profile and user: the office of a profile is found again by any later run.
+    const QByteArray key = QDir(d->options.profileFolder).absolutePath().toUtf8() + '/' +
+                           QByteArray::number(qulonglong(::getuid()));
+    d->pipeName = QStringLiteral("quorvane-") +
+                  QString::fromLatin1(
+                      QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
 
 UnoOffice::~UnoOffice() {
@@ -389,6 +397,19 @@ void UnoOffice::createDesktop() {
         }
     }
     d->forgetDocument();
+    // An office started by an earlier run, still holding a document the user kept open, listens
+    // on the same pipe.
+    bool reached = false;
+    try {
+        d->guarded("createDesktop", 5000, [&] {
+            reached = d->openConnection();
+            if (reached) d->reachDesktop();
+        });
+    } catch (const OfficeError&) {
+        d->dropConnection();
+        reached = false;
+    }
+    if (reached) return;
     d->startOffice();
     const auto until = Clock::now() + std::chrono::milliseconds(d->options.startTimeoutMs);
     d->guarded("createDesktop", d->options.startTimeoutMs, [&] {

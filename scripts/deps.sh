@@ -12,6 +12,7 @@ packages=(
     time mawk
     desktop-file-utils appstream shared-mime-info dpkg-dev
     xvfb xauth xdotool
+    libreoffice-writer libreoffice-dev unzip
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -93,6 +93,20 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    void pdfReportKindSurvivesARestart() {
+        QFile::remove(file());
+        ProgramState s = defaults();
+        s.printtype = 2;
+        {
+            platform::SettingsStore store(file());
+            QVERIFY(writeSettings(s, store));
+        }
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("\"printtype\"=\"PDF\""));
+        QCOMPARE(readFrom("\"printtype\"=\"pdf\"\n").printtype, 2);
+    }
+
     void deckNameFallsBackToOldName() {
         QCOMPARE(readFrom("\"DeskName\"=\"Old\"\n").DeskName, QStringLiteral("Old"));
         QCOMPARE(readFrom("\"DeckName\"=\"New\"\n\"DeskName\"=\"Old\"\n").DeskName,

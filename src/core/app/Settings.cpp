@@ -60,7 +60,8 @@ void readSettings(ProgramState& s, const platform::SettingsStore& store,
     s.saveall = false;
     s.usetips = !isNo(textOf(store, "UseTips"));
     s.Strength11 = textOf(store, "Strength11") == QLatin1String("11");
-    s.printtype = textOf(store, "printtype").toUpper() == QLatin1String("OO") ? 1 : 0;
+    const QString printtype = textOf(store, "printtype").toUpper();
+    s.printtype = printtype == QLatin1String("OO") ? 1 : printtype == QLatin1String("PDF") ? 2 : 0;
     s.drawauto = isYes(textOf(store, "drawauto"));
     s.printview = !isNo(textOf(store, "printview"));
     s.printschema = isYes(textOf(store, "printschema"));
@@ -102,8 +103,9 @@ bool writeSettings(const ProgramState& s, platform::SettingsStore& store) {
     store.writeText(QStringLiteral("UseTips"), yesNo(s.usetips));
     store.writeText(QStringLiteral("MajorOnly"), upperYesNo(s.MajorOnly));
     store.writeText(QStringLiteral("drawauto"), upperYesNo(s.drawauto));
-    store.writeText(QStringLiteral("printtype"),
-                    s.printtype == 1 ? QStringLiteral("OO") : QStringLiteral("HTML"));
+    store.writeText(QStringLiteral("printtype"), s.printtype == 1   ? QStringLiteral("OO")
+                                                 : s.printtype == 2 ? QStringLiteral("PDF")
+                                                                    : QStringLiteral("HTML"));
     store.writeText(QStringLiteral("printview"), yesNo(s.printview));
     store.writeText(QStringLiteral("printschema"), yesNo(s.printschema));
     store.writeText(QStringLiteral("printbigcards"), yesNo(s.printbigcards));

@@ -120,9 +120,17 @@ enum class Text : int {
     AboutNotice = 153,   // the About window's notice line
     AboutHelpLink = 154, // the About window's link to the help
     EditorHint = 168,    // how to lay the positions in the spread editor
+    PrintPdf = 176,
+    PdfFailed = 177,
+    ReportPictures = 178, // the steps a report shows while it is made, 178 to 183
+    ReportStartingOffice = 179,
+    ReportBuilding = 180,
+    ReportStoring = 181,
+    ReportOpening = 182,
+    ReportPage = 183,
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 169;
+constexpr int TextLineCount = 184;
 
 } // namespace core

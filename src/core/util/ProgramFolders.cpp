@@ -155,4 +155,9 @@ QString ProgramFolders::helpFile() const {
     return dir_ + QStringLiteral("/Tarot.hlp");
 }
 
+QString ProgramFolders::officeProfile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/quorvane/office-profile");
+}
+
 } // namespace core

@@ -66,6 +66,9 @@ public:
     QString temp() const;     // Temp, or the per-user scratch folder
     QString helpFile() const; // the default help file beside the program
 
+    // The office program's own profile for this program's documents, in the user's cache.
+    static QString officeProfile();
+
     // "<n>.txt" or "<n>r.txt".
     static QString meaningFileName(int card, bool reversed);
 

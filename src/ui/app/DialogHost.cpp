@@ -14,6 +14,8 @@
 #include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
 #include "ui/meanings/ShowForm.h"
+#include "ui/output/PrintFrm.h"
+#include "ui/output/ReportRunner.h"
 #include "ui/spreads/EditForm.h"
 #include "ui/spreads/SelectSp.h"
 
@@ -100,6 +102,17 @@ void DialogHost::openMeaning(int card, bool reversed, const QString& position) {
                            st.saveall, QStringLiteral("Could not write in a file."));
     TForm4 form(r, edit, window_);
     form.exec();
+}
+
+std::optional<core::PrintSettings>
+DialogHost::choosePrintSettings(const core::PrintSettings& current) {
+    TForm18 dialog(current, st.texts, window_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.settings();
+}
+
+core::ReportOutcome DialogHost::runReport(const ReportWork& work) {
+    return ui::runReport(work, st.texts, window_);
 }
 
 std::optional<core::DeckChoice> DialogHost::chooseDeck() {

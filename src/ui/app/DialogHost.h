@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ImageSettings.h"
+#include "core/app/ReportDialogs.h"
 #include "core/app/TableDialogs.h"
 #include "core/deck/DeckChoice.h"
 
@@ -22,7 +23,7 @@ namespace ui {
 // Answers the questions of the table's operations with the program's dialogs, and runs the
 // dialogs of the menu's own commands. Each dialog gets what it shows and gives back a choice;
 // the caller applies it.
-class DialogHost : public core::TableDialogs {
+class DialogHost : public core::TableDialogs, public core::ReportDialogs {
 public:
     DialogHost(core::ProgramState& state, core::PictureCache& pictures, QWidget* window)
         : st(state), pictures_(pictures), window_(window) {}
@@ -31,6 +32,10 @@ public:
     std::optional<QString> chooseSpread(const SpreadRequest& request) override;
     std::optional<CardChoice> chooseCard(const CardRequest& request) override;
     void openMeaning(int card, bool reversed, const QString& position) override;
+
+    std::optional<core::PrintSettings>
+    choosePrintSettings(const core::PrintSettings& current) override;
+    core::ReportOutcome runReport(const ReportWork& work) override;
 
     // The deck dialog; nothing when cancelled.
     std::optional<core::DeckChoice> chooseDeck();

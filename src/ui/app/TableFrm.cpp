@@ -2,6 +2,7 @@
 
 #include "core/app/ImageSettings.h"
 #include "core/app/Pacer.h"
+#include "core/app/PrintCommand.h"
 #include "core/app/Startup.h"
 #include "core/app/Table.h"
 #include "core/lang/LangPack.h"
@@ -9,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpener.h"
+#include "platform/office/OfficeBridge.h"
 #include "ui/app/CardBacks.h"
 #include "ui/app/DialogHost.h"
 #include "ui/app/TableCanvas.h"
@@ -118,6 +120,12 @@ void TForm1::FormCreate() {
     dialogs_ = std::make_unique<DialogHost>(st, pictures_, this);
     ops_ = std::make_unique<core::TableOperations>(st, *dialogs_, *screen_, *canvas_, *pacer_,
                                                    random_);
+    print_ = std::make_unique<core::PrintCommand>(st, *dialogs_, *dialogs_, *opener_, *clock_,
+                                                  [this] { return officeBridge(); });
+    print_->pixelsPerInch = [this] {
+        const QScreen* shown = QWidget::screen();
+        return shown ? qRound(shown->logicalDotsPerInch()) : 96;
+    };
 
     connect(menu_, &MainMenu::triggered, this, &TForm1::runCommand);
     connect(screen_, &TableScreen::controlsApplied, this,
@@ -248,9 +256,11 @@ void TForm1::runCommand(Command command) {
     case Command::About:
         About1Click();
         break;
+    case Command::Print:
+        print_->Print1Click();
+        break;
     case Command::Open:
     case Command::Save:
-    case Command::Print:
     case Command::SaveRestore:
         break;
     }
@@ -347,6 +357,19 @@ void TForm1::About1Click() {
     dialogs_->showAbout([this] { showHelp(QStringLiteral("/index.html")); });
 }
 
+std::shared_ptr<platform::office::OfficeBridge> TForm1::officeBridge() {
+    if (!office_) {
+        if (options_.office) {
+            office_ = options_.office();
+        } else {
+            platform::office::OfficeOptions office;
+            office.profileFolder = core::ProgramFolders::officeProfile();
+            office_ = platform::office::makeOfficeBridge(office);
+        }
+    }
+    return office_;
+}
+
 void TForm1::Exit1Click() {
     close();
 }
@@ -369,6 +392,7 @@ void TForm1::FormClose() {
     closed_ = true;
     ops_->stopAll();
     commfo->hide();
+    if (office_) office_->shutDown();
     if (!core::shutDownProgram(st, *store_))
         dialogs_->showMessage(st.text(Text::SettingsNotSaved) + QStringLiteral("\n") +
                               store_->location());

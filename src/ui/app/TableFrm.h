@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,12 +22,16 @@ class QToolButton;
 
 namespace core {
 class Pacer;
-}
+class PrintCommand;
+} // namespace core
 
 namespace platform {
 class Clock;
 class SettingsStore;
 class ShellOpener;
+namespace office {
+class OfficeBridge;
+}
 } // namespace platform
 
 namespace ui {
@@ -53,6 +58,8 @@ public:
         std::shared_ptr<platform::Clock> clock;
         std::shared_ptr<core::Pacer> pacer;      // timers when empty
         std::optional<std::uint32_t> randomSeed; // the clock seeds the generator when empty
+        // The office the Writer export talks to; the office suite's bridge when empty.
+        std::function<std::shared_ptr<platform::office::OfficeBridge>()> office;
     };
 
     explicit TForm1(Options options = {});
@@ -64,6 +71,7 @@ public:
     TableScreen& screen() const { return *screen_; }
     DialogHost& dialogs() const { return *dialogs_; }
     MainMenu& mainMenu() const { return *menu_; }
+    core::PrintCommand& printing() const { return *print_; }
     QString helpFile() const { return st.helpFile; }
     int windowWidth() const { return st.windowWidth(); }
     int windowHeight() const { return st.windowHeight(); }
@@ -119,6 +127,7 @@ private:
     // Opens the help of the current language at `topic` (a page such as "/index.html"), or at
     // its start when empty.
     void showHelp(const QString& topic = QString());
+    std::shared_ptr<platform::office::OfficeBridge> officeBridge();
 
     core::ProgramState st;
     Options options_;
@@ -133,6 +142,8 @@ private:
     MainMenu* menu_ = nullptr;
     std::unique_ptr<DialogHost> dialogs_;
     std::unique_ptr<core::TableOperations> ops_;
+    std::unique_ptr<core::PrintCommand> print_;
+    std::shared_ptr<platform::office::OfficeBridge> office_; // made at the first Writer export
     QRect available_;
     bool packDamageTold_ = false;
     bool closed_ = false;

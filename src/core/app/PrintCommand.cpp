@@ -1,0 +1,106 @@
+#include "PrintCommand.h"
+
+#include "core/app/ProgramState.h"
+#include "core/app/ReportDialogs.h"
+#include "core/app/TableDialogs.h"
+#include "core/output/HtmlReport.h"
+#include "core/output/PdfReport.h"
+#include "core/output/WriterExport.h"
+#include "core/spreads/Catalogue.h"
+#include "core/spreads/SpreadArea.h"
+#include "platform/Clock.h"
+#include "platform/ShellOpener.h"
+#include "platform/office/OfficeBridge.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace core {
+
+ReportRequest reportRequest(const ProgramState& st) {
+    ReportRequest r;
+    r.folders = st.folders;
+    r.DeskName = st.DeskName;
+    r.langu = st.langu;
+    r.spp = st.spp;
+    r.sprName = st.sprName;
+    r.spreadTitle = GiveSpreadName(st.texts, st.sprName);
+    r.CdTitle = st.CdTitle;
+    r.print = {st.printtype,     st.printview, st.printschema,
+               st.printbigcards, st.printexpl, st.tcomm};
+    const SpreadAreaLayout area =
+        spreadAreaLayout(st.spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
+    r.cardSize = area.position;
+    r.markerTop = area.marker.top();
+    r.extraCardDeck = st.numberofextracards != 0;
+    return r;
+}
+
+PrintCommand::PrintCommand(ProgramState& state, TableDialogs& dialogs, ReportDialogs& reports,
+                           platform::ShellOpener& opener, const platform::Clock& clock,
+                           OfficeSource office)
+    : today([] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }),
+      pixelsPerInch([] { return 96; }), st(state), dialogs_(dialogs), reports_(reports),
+      opener_(opener), clock_(clock), office_(std::move(office)) {}
+
+void PrintCommand::Print1Click() {
+    if (!st.SpreadReady || st.CurrentCard < st.spp.CdCount) {
+        dialogs_.showMessage(st.text(Text::NoCompleteReading));
+        return;
+    }
+    const PrintSettings current{st.printtype,     st.printview, st.printschema,
+                                st.printbigcards, st.printexpl, st.tcomm};
+    const std::optional<PrintSettings> chosen = reports_.choosePrintSettings(current);
+    if (!chosen) return;
+    st.printtype = chosen->printtype;
+    st.printview = chosen->printview;
+    st.printschema = chosen->printschema;
+    st.printbigcards = chosen->printbigcards;
+    st.printexpl = chosen->printexpl;
+    st.tcomm = chosen->tcomm;
+
+    ReportRequest request = reportRequest(st);
+    request.today = today();
+    request.pixelsPerInch = pixelsPerInch();
+    request.tickCount = clock_.tickCount();
+    const ReportOutcome outcome = run(request);
+    switch (outcome.failure) {
+    case ReportOutcome::Failure::None:
+        break;
+    case ReportOutcome::Failure::HtmlFile:
+        dialogs_.showMessage(QStringLiteral("Could not create HTML file."));
+        break;
+    case ReportOutcome::Failure::Writer:
+        dialogs_.showMessage(st.text(Text::WriterFailed));
+        break;
+    case ReportOutcome::Failure::Pdf:
+        dialogs_.showMessage(st.text(Text::PdfFailed));
+        break;
+    }
+    if (outcome.failure == ReportOutcome::Failure::None && outcome.openFile)
+        opener_.openFile(outcome.file);
+}
+
+ReportOutcome PrintCommand::run(const ReportRequest& request) {
+    switch (request.print.printtype) {
+    case PrintSettings::Html:
+        return reports_.runReport(
+            [request](ReportProgress& progress) { return PrintinHTMLformat(request, progress); });
+    case PrintSettings::Pdf:
+        return reports_.runReport(
+            [request](ReportProgress& progress) { return PrintinPdfFormat(request, progress); });
+    default: {
+        const std::shared_ptr<platform::office::OfficeBridge> office = office_();
+        if (!office) {
+            ReportOutcome failed;
+            failed.failure = ReportOutcome::Failure::Writer;
+            return failed;
+        }
+        return reports_.runReport([request, office](ReportProgress& progress) {
+            return ExportinOpenOf(request, *office, progress);
+        });
+    }
+    }
+}
+
+} // namespace core

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/output/ReportRequest.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Clock;
+class ShellOpener;
+namespace office {
+class OfficeBridge;
+}
+} // namespace platform
+
+namespace core {
+
+struct ProgramState;
+class ReportDialogs;
+class TableDialogs;
+
+// A copy of what the reports need from the table, taken on the window's side.
+ReportRequest reportRequest(const ProgramState& state);
+
+// Readings > Print...: the print settings, then the chosen report.
+class PrintCommand {
+public:
+    using OfficeSource = std::function<std::shared_ptr<platform::office::OfficeBridge>()>;
+
+    PrintCommand(ProgramState& state, TableDialogs& dialogs, ReportDialogs& reports,
+                 platform::ShellOpener& opener, const platform::Clock& clock, OfficeSource office);
+
+    // What the command takes from the machine when it runs; tests put in their own.
+    std::function<QString()> today;     // today's date in the user's short format
+    std::function<int()> pixelsPerInch; // the screen's logical pixels per inch
+
+    void Print1Click();
+
+private:
+    ReportOutcome run(const ReportRequest& request);
+
+    ProgramState& st;
+    TableDialogs& dialogs_;
+    ReportDialogs& reports_;
+    platform::ShellOpener& opener_;
+    const platform::Clock& clock_;
+    OfficeSource office_;
+};
+
+} // namespace core

@@ -1,0 +1,91 @@
+#include "HtmlReport.h"
+
+#include "core/output/ReportImages.h"
+#include "core/output/ReportText.h"
+#include "core/spreads/Catalogue.h"
+#include "core/util/TextFiles.h"
+
+#include <QFileInfo>
+
+namespace core {
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// Scanned card pictures are often 800 pixels wide and more: the page shows them at the size of a
+// printed card, and no position is split between two sheets of paper.
+const QString printStyle =
+    QStringLiteral("<style>td img{max-width:240px;height:auto}table{break-inside:avoid;"
+                   "page-break-inside:avoid}</style>");
+
+QString plain(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+QString htmlPage(const ReportRequest& r) {
+    return reportMarkup(r, QStringLiteral("<img src=\"1000.bmp\" border=\"0\" alt=\"Spread\">"),
+                        [](int i) {
+                            return QStringLiteral("<img src=") + QString::number(i) +
+                                   QStringLiteral(".bmp border=0 hspace=20>");
+                        });
+}
+
+QString reportMarkup(const ReportRequest& r, const QString& viewImage,
+                     const std::function<QString(int)>& cardImage) {
+    const TSpreadParser& spp = r.spp;
+    const QString name = plain(r.sprName);
+    QString page;
+    page += QStringLiteral("<!DOCTYPE html><HTML><head><meta charset=\"UTF-8\">") + printStyle +
+            QStringLiteral("<TITLE>") + name + QStringLiteral("</TITLE></head>") + crlf;
+    page += QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" text=\"#000000\"><BLOCKQUOTE>") + crlf;
+    page += QStringLiteral("<font size=4><b>") + name + QStringLiteral("&nbsp;&nbsp;</b></font>") +
+            crlf;
+    page += QStringLiteral("<PRE>") + plain(r.print.tcomm) + QStringLiteral("</PRE><br>");
+    if (r.print.printview) page += viewImage + QStringLiteral("<br>");
+    for (int i = 0; i < spp.CdCount; ++i) {
+        page += QStringLiteral("<hr width=100%><table width=90% border=0><tr>");
+        if (r.print.printbigcards)
+            page += QStringLiteral("<td align=left valign=top width=10%>") + cardImage(i) +
+                    QStringLiteral("<br></td>");
+        page += QStringLiteral("<td align=left valign=top width=90%>");
+        page += QStringLiteral("<b>") + plain(positionTitle(spp, i, TitleStyle::Page)) +
+                QStringLiteral("</b><br>");
+        page += QStringLiteral("<b>") + plain(cardName(r, i)) + QStringLiteral("</b><br>");
+        if (r.print.printexpl && !spp.CdSign[i]) page += positionMeaning(r, i);
+        page += QStringLiteral("</td></tr></table>");
+    }
+    page += QStringLiteral("</BLOCKQUOTE></BODY></HTML>");
+    return page;
+}
+
+QString scratchReportPath(const ReportRequest& r, const QString& extension) {
+    quint32 tick = r.tickCount;
+    QString path;
+    do {
+        path = r.folders.temp() + u'/' + UnicName(tick++) + u'.' + extension;
+    } while (QFileInfo::exists(path));
+    return path;
+}
+
+ReportOutcome PrintinHTMLformat(const ReportRequest& r, ReportProgress& progress) {
+    ReportOutcome outcome;
+    progress.step(ReportStep::Pictures);
+    if (!MakePrintImages(r)) {
+        outcome.failure = ReportOutcome::Failure::HtmlFile;
+        return outcome;
+    }
+    progress.step(ReportStep::Page);
+    const QString path = scratchReportPath(r, QStringLiteral("htm"));
+    // The page ends with one line break.
+    if (!writeTextLines(path, {htmlPage(r)})) {
+        outcome.failure = ReportOutcome::Failure::HtmlFile;
+        return outcome;
+    }
+    outcome.file = path;
+    outcome.openFile = true;
+    return outcome;
+}
+
+} // namespace core

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/output/ReportRequest.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace core {
+
+// The reading as an HTML page: the spread's name, the comment, the spread view, and per position
+// its title, the card's name, its picture and its meaning, as the print settings choose. Texts the
+// user or a pack typed are escaped; a meaning text goes in as it is, for it may carry markup.
+QString htmlPage(const ReportRequest& request);
+
+// The same page with the picture tags given by the caller (the PDF sizes its pictures for the
+// paper): `viewImage` stands for the spread view, `cardImage(i)` for the picture of position i.
+QString reportMarkup(const ReportRequest& request, const QString& viewImage,
+                     const std::function<QString(int)>& cardImage);
+
+// Writes the report pictures and the page into the scratch folder, under a name made of the tick
+// count. The outcome names the page for the desktop to open, or fails when a picture of the
+// spread view or the page itself cannot be written.
+ReportOutcome PrintinHTMLformat(const ReportRequest& request, ReportProgress& progress);
+
+// A fresh scratch file name for a report: "report" and the tick count, counted on while taken.
+QString scratchReportPath(const ReportRequest& request, const QString& extension);
+
+} // namespace core

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace core {
+
+class TSpreadParser;
+struct ReportRequest;
+
+// The spread view of a report (1000.bmp): its size, and where each position's rectangle and
+// label go, in the view's pixels.
+struct PrintViewLayout {
+    int spanX = 0;
+    int spanY = 0;
+    QSize size;         // W x H
+    QSize card;         // cw x ch, every position's rectangle
+    QList<QRect> cards; // one per position, at (x1, y1)
+    QList<QString> labels;
+    QList<QPoint> labelAt; // the label's top-left corner
+};
+
+// `cardSize` is the size of the position pictures on the table; `markerTop` the top of the spread
+// area's marker in the area's content coordinates (so scrolling changes nothing).
+PrintViewLayout printViewLayout(const TSpreadParser& spp, QSize cardSize, int markerTop,
+                                bool schematic);
+
+// The label of position i: its number, "S" for the only significator, "S1", "S2", ... for several.
+QString printLabel(const TSpreadParser& spp, int i);
+
+// File names in the scratch folder.
+QString printImageName(int position); // "<i>.bmp"
+inline constexpr const char* PrintViewImageName = "1000.bmp";
+
+// Writes the report pictures into the scratch folder: each position's card at its full size,
+// turned when it lies reversed, and the spread view. A position whose picture cannot be read or
+// written is left out without a word; false when the spread view cannot be written.
+bool MakePrintImages(const ReportRequest& request);
+
+} // namespace core

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/deck/CardNumbers.h"
+#include "core/spreads/TSpreadParser.h"
+#include "core/util/ProgramFolders.h"
+
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+namespace core {
+
+// The print choices of the print settings dialog.
+struct PrintSettings {
+    enum Kind { Html = 0, Writer = 1, Pdf = 2 };
+    qint32 printtype = Html;
+    bool printview = false;     // include the spread view
+    bool printschema = false;   // the spread view as rectangles only
+    bool printbigcards = false; // include each card's full-size picture
+    bool printexpl = false;     // include each card's meaning text
+    QString tcomm;              // the comment, lines joined by CR LF
+};
+
+// Everything a report shows, copied from the table when the user asks for it, so the report can
+// be made away from the window while the table goes on.
+struct ReportRequest {
+    ProgramFolders folders;
+    QString DeskName;
+    QString langu;
+    TSpreadParser spp;
+    QString sprName;     // the spread's internal name
+    QString spreadTitle; // the spread's display name
+    std::array<QString, MaxCards> CdTitle{};
+    PrintSettings print;
+    QSize cardSize;    // every position picture's size on the table
+    int markerTop = 0; // the top of the spread area's marker, in the area's content coordinates
+    int pixelsPerInch = 96;     // the screen's logical pixels per inch
+    QString today;              // today's date in the user's short format
+    quint32 tickCount = 0;      // the tick count that names a scratch report file
+    bool extraCardDeck = false; // the deck carries the 79th card
+};
+
+// The steps a report goes through, shown while it is made.
+enum class ReportStep { Pictures, Page, StartingOffice, Building, Storing, Opening };
+
+class ReportProgress {
+public:
+    virtual ~ReportProgress() = default;
+    virtual void step(ReportStep step) = 0;
+};
+
+// How a report ended.
+struct ReportOutcome {
+    enum class Failure { None, HtmlFile, Writer, Pdf };
+    Failure failure = Failure::None;
+    QString file;          // the report file written
+    bool openFile = false; // the desktop opens `file` with its usual program
+};
+
+} // namespace core

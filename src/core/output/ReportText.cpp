@@ -1,0 +1,55 @@
+#include "ReportText.h"
+
+#include "core/deck/CardFiles.h"
+#include "core/output/ReportRequest.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace core {
+namespace {
+
+const QString reversedWord = QStringLiteral(" (reversed) ");
+
+// A piece of a file name: every "/" and "\" turned into ".", as in a reading file's name.
+QString plainPiece(QString text) {
+    text.replace(u'/', u'.');
+    text.replace(u'\\', u'.');
+    return text;
+}
+
+} // namespace
+
+QString positionTitle(const TSpreadParser& spp, int i, TitleStyle style) {
+    const QString& explanation = spp.CdExplain[i];
+    if (!spp.CdSign[i])
+        return QString::number(i + 1 - spp.CdCountSign) + QStringLiteral(". ") + explanation;
+    if (spp.CdCountSign == 1) return explanation;
+    const QString gap = style == TitleStyle::Page ? QStringLiteral(" ") : QString();
+    return explanation + gap + QString::number(i + 1);
+}
+
+QString cardName(const ReportRequest& r, int i) {
+    const int card = r.spp.CdCard[i];
+    QString name = card >= 0 && card < MaxCards ? r.CdTitle[card] : QString();
+    if (r.spp.CdReversed[i]) name += reversedWord;
+    return name;
+}
+
+QString positionMeaning(const ReportRequest& r, int i) {
+    return LoadMeaningText(r.folders, r.DeskName, r.langu, r.spp.CdCard[i], r.spp.CdReversed[i]);
+}
+
+QString keptReportPath(const ReportRequest& r, const QString& folder, const QString& extension) {
+    if (!QDir().mkpath(folder)) return QString();
+    const QString middle =
+        r.extraCardDeck ? QStringLiteral(" -Ilvo Zen Tarot- ") : QStringLiteral(" - ");
+    // The display name comes from a language pack: it never reaches outside the folder.
+    const QString base = plainPiece(r.today) + middle + plainPiece(r.spreadTitle);
+    QString path = folder + u'/' + base + u'.' + extension;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + u'/' + base + QStringLiteral(" (%1).").arg(n) + extension;
+    return path;
+}
+
+} // namespace core

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+
+class TSpreadParser;
+struct ReportRequest;
+
+// How several significators are titled: after a blank in the page and the PDF, directly after the
+// explanation in the Writer document.
+enum class TitleStyle { Page, Document };
+
+// The title of position i: "3. Explanation" for a numbered position, the explanation alone for
+// the only significator, the explanation and the number i + 1 for one of several.
+QString positionTitle(const TSpreadParser& spp, int i, TitleStyle style);
+
+// The name of the card at position i, followed by " (reversed) " when it lies reversed.
+QString cardName(const ReportRequest& request, int i);
+
+// The meaning text of the card at position i, straight or reversed (empty when there is none).
+QString positionMeaning(const ReportRequest& request, int i);
+
+// A report the user keeps (the Writer document, the PDF): in `folder`, named like a reading file
+// (the date with its slashes turned into dots, " - ", the spread's display name), with " (2)",
+// " (3)", ... when that name is taken. Empty when the folder cannot be made.
+QString keptReportPath(const ReportRequest& request, const QString& folder,
+                       const QString& extension);
+
+} // namespace core

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+
+namespace platform::office {
+
+// Any failure of the office: it is missing, it refused a call, it died or stopped answering.
+class OfficeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One Writer document built through the office suite's automation interface. Each call stands for
+// the automation call of the same name on the object given in its comment; a failure throws
+// OfficeError. One document is built at a time; the office itself stays up between documents.
+class OfficeBridge {
+public:
+    virtual ~OfficeBridge() = default;
+
+    // The service manager `ob` and ob.createInstance("com.sun.star.frame.Desktop"); starts the
+    // office when it is not running yet.
+    virtual void createDesktop() = 0;
+    // desktop.loadComponentFromURL(url, "_blank", 0, [Hidden = hidden]): the new document while
+    // it is built (hidden), or the stored document opened for the user (visible).
+    virtual void loadComponentFromURL(const QUrl& url, bool hidden) = 0;
+    // document.createInstance("com.sun.star.drawing.BitmapTable")
+    virtual void createBitmapTable() = 0;
+    // text = document.getText(); cursor = text.createTextCursor()
+    virtual void createTextCursor() = 0;
+    // cursor.setPropertyValue(name, value)
+    virtual void setCursorProperty(const QString& name, const QVariant& value) = 0;
+    // text.insertString(cursor, text, false)
+    virtual void insertString(const QString& text) = 0;
+    // text.insertControlCharacter(cursor, PARAGRAPH_BREAK, false)
+    virtual void insertParagraphBreak() = 0;
+    // graphic = document.createInstance("com.sun.star.text.TextGraphicObject")
+    virtual void createGraphicObject() = 0;
+    // bitmap table.insertByName(name, picture file URL)
+    virtual void insertByName(const QString& name, const QUrl& picture) = 0;
+    // graphic.setPropertyValue(name, value)
+    virtual void setGraphicProperty(const QString& name, const QVariant& value) = 0;
+    // graphic.setPropertyValue("GraphicURL", bitmap table.getByName(name)): the graphic shows the
+    // document's own copy of the picture, so the stored document carries the picture itself.
+    virtual void setGraphicFromTable(const QString& name) = 0;
+    // text.insertTextContent(cursor, graphic, false)
+    virtual void insertTextContent() = 0;
+    // bitmap table.removeByName(name)
+    virtual void removeByName(const QString& name) = 0;
+    // document.storeToURL(url, [Hidden = true])
+    virtual void storeToURL(const QUrl& url) = 0;
+    // document.dispose()
+    virtual void dispose() = 0;
+
+    // After a failure: closes a document that is still held, so no hidden document stays behind
+    // in the office. Never throws.
+    virtual void closeDocument() noexcept = 0;
+    // Releases `ob` and everything reached through it; the office stays up for the next document.
+    virtual void release() noexcept = 0;
+
+    // The program ends: an office this program started is ended when it holds no document the
+    // user still has open, else left running for the user. Never waits long.
+    virtual void shutDown() noexcept = 0;
+};
+
+// Where the office program is and how long it may take.
+struct OfficeOptions {
+    QString program = QStringLiteral("soffice"); // a name on the PATH or a full path
+    QString profileFolder;      // the office's own user profile, private to this program
+    bool headless = false;      // no windows at all (tests); else the opened document shows
+    int startTimeoutMs = 60000; // from starting the office to its first answer
+    int callTimeoutMs = 30000;  // the longest any single call may take
+};
+
+// The office bridge: the office suite's C++ bridge, loaded from its own module beside the program
+// the first time it is asked for, so the program starts without the office's libraries and still
+// starts when the office suite is gone. Without the module (a build without the suite's SDK, or
+// the suite removed since) a bridge that fails at the first call.
+std::shared_ptr<OfficeBridge> makeOfficeBridge(const OfficeOptions& options);
+
+// The module's one entry point.
+using MakeOffice = OfficeBridge* (*)(const OfficeOptions& options);
+inline constexpr const char* MakeOfficeSymbol = "quorvane_make_office";
+
+} // namespace platform::office

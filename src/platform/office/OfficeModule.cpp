@@ -1,0 +1,64 @@
+// Finding the office bridge: the module beside the program, or a bridge that fails at once.
+#include "platform/office/OfficeBridge.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace platform::office {
+namespace {
+
+class NoOffice final : public OfficeBridge {
+public:
+    void createDesktop() override { fail(); }
+    void loadComponentFromURL(const QUrl&, bool) override { fail(); }
+    void createBitmapTable() override { fail(); }
+    void createTextCursor() override { fail(); }
+    void setCursorProperty(const QString&, const QVariant&) override { fail(); }
+    void insertString(const QString&) override { fail(); }
+    void insertParagraphBreak() override { fail(); }
+    void createGraphicObject() override { fail(); }
+    void insertByName(const QString&, const QUrl&) override { fail(); }
+    void setGraphicProperty(const QString&, const QVariant&) override { fail(); }
+    void setGraphicFromTable(const QString&) override { fail(); }
+    void insertTextContent() override { fail(); }
+    void removeByName(const QString&) override { fail(); }
+    void storeToURL(const QUrl&) override { fail(); }
+    void dispose() override { fail(); }
+    void closeDocument() noexcept override {}
+    void release() noexcept override {}
+    void shutDown() noexcept override {}
+
+private:
+    [[noreturn]] static void fail() { throw OfficeError("the office bridge is not available"); }
+};
+
+// The module's entry point, looked for once: beside the program, then where the build made it.
+MakeOffice moduleEntry() {
+    static const MakeOffice entry = []() -> MakeOffice {
+        QStringList places{QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/quorvane-office")};
+#ifdef QUORVANE_OFFICE_MODULE
+        places << QStringLiteral(QUORVANE_OFFICE_MODULE);
+#endif
+        for (const QString& place : places) {
+            QLibrary module(place);
+            if (!module.load()) continue;
+            if (auto found = reinterpret_cast<MakeOffice>(module.resolve(MakeOfficeSymbol)))
+                return found; // the module stays loaded for the rest of the run
+            module.unload();
+        }
+        return nullptr;
+    }();
+    return entry;
+}
+
+} // namespace
+
+std::shared_ptr<OfficeBridge> makeOfficeBridge(const OfficeOptions& options) {
+    if (const MakeOffice make = moduleEntry())
+        if (OfficeBridge* bridge = make(options)) return std::shared_ptr<OfficeBridge>(bridge);
+    return std::make_shared<NoOffice>();
+}
+
+} // namespace platform::office

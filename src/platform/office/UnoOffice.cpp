@@ -1,0 +1,578 @@
+#include "UnoOffice.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/bridge/BridgeFactory.hpp>
+#include <com/sun/star/bridge/XBridge.hpp>
+#include <com/sun/star/bridge/XBridgeFactory2.hpp>
+#include <com/sun/star/connection/Connector.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/connection/XConnection.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XDesktop.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/text/ControlCharacter.hpp>
+#include <com/sun/star/text/TextContentAnchorType.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <cppuhelper/bootstrap.hxx>
+#include <rtl/bootstrap.hxx>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+using rtl::OUString;
+namespace uno = css::uno;
+using uno::Reference;
+using uno::UNO_QUERY;
+using uno::UNO_QUERY_THROW;
+
+namespace platform::office {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+OUString ou(const QString& s) {
+    return OUString(reinterpret_cast<const sal_Unicode*>(s.utf16()), sal_Int32(s.size()));
+}
+
+QString qs(const OUString& s) {
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(s.getStr()), s.getLength());
+}
+
+OUString urlText(const QUrl& url) {
+    return ou(url.toString(QUrl::FullyEncoded));
+}
+
+// The value of a property as the office wants it: whole numbers as 32-bit integers, other
+// numbers (character heights and weights) as floats.
+uno::Any toAny(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return uno::Any(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return uno::Any(sal_Int32(value.toLongLong()));
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return uno::Any(value.toFloat());
+    default:
+        return uno::Any(ou(value.toString()));
+    }
+}
+
+uno::Sequence<css::beans::PropertyValue> hiddenArgument(bool hidden) {
+    css::beans::PropertyValue hiddenValue;
+    hiddenValue.Name = "Hidden";
+    hiddenValue.Value <<= hidden;
+    return uno::Sequence<css::beans::PropertyValue>(&hiddenValue, 1);
+}
+
+// The office's own component context on this side of the pipe, made once per process.
+Reference<uno::XComponentContext> localContext() {
+    static std::once_flag once;
+    static Reference<uno::XComponentContext> context;
+    static QString failure;
+    std::call_once(once, [] {
+        try {
+            rtl::Bootstrap::set("URE_BOOTSTRAP",
+                                "vnd.sun.star.pathname:" QUORVANE_OFFICE_PROGRAM_DIR
+                                "/fundamentalrc");
+            context = cppu::defaultBootstrap_InitialComponentContext();
+        } catch (const uno::Exception& e) {
+            failure = qs(e.Message);
+        } catch (...) {
+            failure = QStringLiteral("the office's bridge could not be set up");
+        }
+    });
+    if (!context.is()) throw OfficeError(failure.toStdString());
+    return context;
+}
+
+QString officeProgram(const QString& wanted) {
+    if (QFileInfo(wanted).isAbsolute()) return wanted;
+    const QString found = QStandardPaths::findExecutable(wanted);
+    if (!found.isEmpty()) return found;
+    return QStringLiteral(QUORVANE_OFFICE_PROGRAM_DIR "/") + wanted;
+}
+
+bool processAlive(qint64 pid) {
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+struct UnoOffice::State {
+    OfficeOptions options;
+    QString pipeName;
+
+    // The office this bridge started.
+    qint64 pid = 0;
+    qint64 processGroup = 0;
+
+    // The connection to it.
+    Reference<css::connection::XConnection> connection;
+    Reference<css::bridge::XBridge> bridge;
+    Reference<uno::XComponentContext> remote;
+    Reference<css::lang::XMultiComponentFactory> ob;
+    Reference<css::frame::XComponentLoader> desktop;
+
+    // The document being built.
+    Reference<css::lang::XComponent> document;
+    Reference<css::lang::XMultiServiceFactory> documentFactory;
+    Reference<css::container::XNameContainer> bitmaps;
+    Reference<css::text::XText> text;
+    Reference<css::text::XTextRange> cursor;
+    Reference<css::beans::XPropertySet> graphic;
+
+    // The watchdog: a call still running at its deadline cuts the connection and ends the office.
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread watchdog;
+    std::optional<Clock::time_point> deadline;
+    bool stopping = false;
+    bool cut = false;
+
+    void watch() {
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            if (!deadline) {
+                wake.wait(lock);
+                continue;
+            }
+            const auto until = *deadline;
+            if (wake.wait_until(lock, until) == std::cv_status::timeout && deadline &&
+                Clock::now() >= *deadline) {
+                deadline.reset();
+                cutLocked();
+            }
+        }
+    }
+
+    // Ends the office and its connection; a call waiting on it fails at once.
+    void cutLocked() {
+        cut = true;
+        if (connection.is()) {
+            try {
+                connection->close();
+            } catch (...) {
+            }
+        }
+        if (processGroup > 0) ::kill(-pid_t(processGroup), SIGKILL);
+    }
+
+    void arm(int timeoutMs) {
+        std::lock_guard lock(mutex);
+        if (!watchdog.joinable()) watchdog = std::thread([this] { watch(); });
+        cut = false;
+        deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        wake.notify_all();
+    }
+
+    bool disarm() {
+        std::lock_guard lock(mutex);
+        deadline.reset();
+        wake.notify_all();
+        return cut;
+    }
+
+    // Runs one call of the office under the watchdog; every failure becomes an OfficeError.
+    template <class Call> void guarded(const char* what, int timeoutMs, Call&& call) {
+        arm(timeoutMs);
+        QString failure;
+        try {
+            call();
+        } catch (const uno::Exception& e) {
+            failure = qs(e.Message);
+        } catch (const OfficeError& e) {
+            failure = QString::fromStdString(e.what());
+        } catch (const std::exception& e) {
+            failure = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            failure = QStringLiteral("unknown failure");
+        }
+        const bool wasCut = disarm();
+        if (wasCut) {
+            dropConnection();
+            throw OfficeError(std::string(what) + ": the office did not answer in time");
+        }
+        if (!failure.isNull()) throw OfficeError(std::string(what) + ": " + failure.toStdString());
+    }
+
+    void forgetDocument() {
+        graphic.clear();
+        cursor.clear();
+        text.clear();
+        bitmaps.clear();
+        documentFactory.clear();
+        document.clear();
+    }
+
+    void dropConnection() {
+        forgetDocument();
+        desktop.clear();
+        ob.clear();
+        remote.clear();
+        if (bridge.is()) {
+            try {
+                Reference<css::lang::XComponent>(bridge, UNO_QUERY_THROW)->dispose();
+            } catch (...) {
+            }
+        }
+        bridge.clear();
+        std::lock_guard lock(mutex);
+        connection.clear();
+    }
+
+    void requireDocument() const {
+        if (!document.is()) throw OfficeError("no document");
+    }
+
+    void startOffice() {
+        const QString program = officeProgram(options.program);
+        QStringList arguments{options.headless ? QStringLiteral("--headless")
+                                               : QStringLiteral("--invisible"),
+                              QStringLiteral("--norestore"), QStringLiteral("--nologo"),
+                              QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck")};
+        if (!options.profileFolder.isEmpty()) {
+            QDir().mkpath(options.profileFolder);
+            arguments << QStringLiteral("-env:UserInstallation=") +
+                             QUrl::fromLocalFile(QDir(options.profileFolder).absolutePath())
+                                 .toString(QUrl::FullyEncoded);
+        }
+        arguments << QStringLiteral("--accept=pipe,name=%1;urp;").arg(pipeName);
+        // The office outlives this call and may outlive the program: it gets no share of the
+        // program's own output.
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        qint64 started = 0;
+        if (!process.startDetached(&started) || started <= 0)
+            throw OfficeError("the office program could not be started");
+        pid = started;
+        const pid_t group = ::getpgid(pid_t(started));
+        std::lock_guard lock(mutex);
+        processGroup = group > 0 ? group : 0;
+    }
+
+    // One attempt to reach an office on this bridge's pipe; false when nobody listens there.
+    bool openConnection() {
+        Reference<uno::XComponentContext> local = localContext();
+        Reference<css::connection::XConnection> opened;
+        try {
+            opened = css::connection::Connector::create(local)->connect(
+                ou(QStringLiteral("pipe,name=") + pipeName));
+        } catch (const css::connection::NoConnectException&) {
+            return false;
+        }
+        {
+            std::lock_guard lock(mutex);
+            connection = opened;
+        }
+        Reference<css::bridge::XBridgeFactory2> factory = css::bridge::BridgeFactory::create(local);
+        bridge = factory->createBridge(OUString(), "urp", connection, nullptr);
+        remote.set(bridge->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
+        ob = remote->getServiceManager();
+        if (!ob.is()) throw OfficeError("the office has no service manager");
+        return true;
+    }
+
+    // Connects to the office started above, retrying until it answers or the time is up.
+    void connect(Clock::time_point until) {
+        std::optional<Clock::time_point> goneSince;
+        while (!openConnection()) {
+            const auto now = Clock::now();
+            if (now >= until) throw OfficeError("the office did not start in time");
+            // The program that was started hands its work to an office already running on the
+            // same profile and ends; that one opens the pipe within a few seconds.
+            if (!processAlive(pid)) {
+                if (!goneSince) goneSince = now;
+                if (now - *goneSince > std::chrono::seconds(5))
+                    throw OfficeError("the office ended before it could be reached");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    void reachDesktop() {
+        desktop.set(ob->createInstanceWithContext("com.sun.star.frame.Desktop", remote),
+                    UNO_QUERY_THROW);
+    }
+};
+
+UnoOffice::UnoOffice(OfficeOptions options) : d(std::make_unique<State>()) {
+    // A write to the pipe of an office that has just died must fail, not end the program.
+    static std::once_flag quietPipes;
+    std::call_once(quietPipes, [] { std::signal(SIGPIPE, SIG_IGN); });
+    d->options = std::move(options);
+    // One pipe per profile and user: the office of a profile is found again by any later run.
+    const QByteArray key = QDir(d->options.profileFolder).absolutePath().toUtf8() + '/' +
+                           QByteArray::number(qulonglong(::getuid()));
+    d->pipeName = QStringLiteral("quorvane-") +
+                  QString::fromLatin1(
+                      QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+UnoOffice::~UnoOffice() {
+    {
+        std::lock_guard lock(d->mutex);
+        d->stopping = true;
+        d->deadline.reset();
+        d->wake.notify_all();
+    }
+    if (d->watchdog.joinable()) d->watchdog.join();
+    d->forgetDocument();
+    d->desktop.clear();
+    d->ob.clear();
+    d->remote.clear();
+    d->bridge.clear();
+    d->connection.clear();
+}
+
+qint64 UnoOffice::officeProcessGroup() const {
+    std::lock_guard lock(d->mutex);
+    return d->processGroup;
+}
+
+int UnoOffice::openDocumentCount() {
+    if (!d->ob.is()) return -1;
+    int count = 0;
+    try {
+        d->guarded("getComponents", 5000, [&] {
+            Reference<css::frame::XDesktop> desktop(
+                d->ob->createInstanceWithContext("com.sun.star.frame.Desktop", d->remote),
+                UNO_QUERY_THROW);
+            Reference<css::container::XEnumeration> all =
+                desktop->getComponents()->createEnumeration();
+            while (all->hasMoreElements()) {
+                all->nextElement();
+                ++count;
+            }
+        });
+    } catch (const OfficeError&) {
+        return -1;
+    }
+    return count;
+}
+
+void UnoOffice::createDesktop() {
+    // An office started for an earlier document answers at once; one that ended or stopped
+    // answering is replaced by a new one.
+    if (d->ob.is()) {
+        try {
+            d->guarded("createDesktop", 5000, [&] { d->reachDesktop(); });
+            return;
+        } catch (const OfficeError&) {
+            d->dropConnection();
+            std::lock_guard lock(d->mutex);
+            d->cutLocked();
+        }
+    }
+    d->forgetDocument();
+    // An office started by an earlier run, still holding a document the user kept open, listens
+    // on the same pipe.
+    bool reached = false;
+    try {
+        d->guarded("createDesktop", 5000, [&] {
+            reached = d->openConnection();
+            if (reached) d->reachDesktop();
+        });
+    } catch (const OfficeError&) {
+        d->dropConnection();
+        reached = false;
+    }
+    if (reached) return;
+    d->startOffice();
+    const auto until = Clock::now() + std::chrono::milliseconds(d->options.startTimeoutMs);
+    d->guarded("createDesktop", d->options.startTimeoutMs, [&] {
+        d->connect(until);
+        d->reachDesktop();
+    });
+}
+
+void UnoOffice::loadComponentFromURL(const QUrl& url, bool hidden) {
+    if (!d->desktop.is()) throw OfficeError("loadComponentFromURL: no desktop");
+    d->guarded("loadComponentFromURL", d->options.callTimeoutMs, [&] {
+        Reference<css::lang::XComponent> component =
+            d->desktop->loadComponentFromURL(urlText(url), "_blank", 0, hiddenArgument(hidden));
+        if (!component.is()) throw OfficeError("no document");
+        // The program keeps no reference to a document it opened for the user.
+        if (!hidden) return;
+        d->forgetDocument();
+        d->document = component;
+        d->documentFactory.set(component, UNO_QUERY_THROW);
+    });
+}
+
+void UnoOffice::createBitmapTable() {
+    d->requireDocument();
+    d->guarded("createInstance", d->options.callTimeoutMs, [&] {
+        d->bitmaps.set(d->documentFactory->createInstance("com.sun.star.drawing.BitmapTable"),
+                       UNO_QUERY_THROW);
+    });
+}
+
+void UnoOffice::createTextCursor() {
+    d->requireDocument();
+    d->guarded("createTextCursor", d->options.callTimeoutMs, [&] {
+        Reference<css::text::XTextDocument> textDocument(d->document, UNO_QUERY_THROW);
+        d->text = textDocument->getText();
+        Reference<css::text::XTextCursor> cursor = d->text->createTextCursor();
+        d->cursor.set(cursor, UNO_QUERY_THROW);
+    });
+}
+
+void UnoOffice::setCursorProperty(const QString& name, const QVariant& value) {
+    if (!d->cursor.is()) throw OfficeError("setPropertyValue: no cursor");
+    d->guarded("setPropertyValue", d->options.callTimeoutMs, [&] {
+        Reference<css::beans::XPropertySet>(d->cursor, UNO_QUERY_THROW)
+            ->setPropertyValue(ou(name), toAny(value));
+    });
+}
+
+void UnoOffice::insertString(const QString& text) {
+    if (!d->cursor.is()) throw OfficeError("insertString: no cursor");
+    d->guarded("insertString", d->options.callTimeoutMs,
+               [&] { d->text->insertString(d->cursor, ou(text), false); });
+}
+
+void UnoOffice::insertParagraphBreak() {
+    if (!d->cursor.is()) throw OfficeError("insertControlCharacter: no cursor");
+    d->guarded("insertControlCharacter", d->options.callTimeoutMs, [&] {
+        d->text->insertControlCharacter(d->cursor, css::text::ControlCharacter::PARAGRAPH_BREAK,
+                                        false);
+    });
+}
+
+void UnoOffice::createGraphicObject() {
+    d->requireDocument();
+    d->guarded("createInstance", d->options.callTimeoutMs, [&] {
+        d->graphic.set(d->documentFactory->createInstance("com.sun.star.text.TextGraphicObject"),
+                       UNO_QUERY_THROW);
+    });
+}
+
+void UnoOffice::insertByName(const QString& name, const QUrl& picture) {
+    if (!d->bitmaps.is()) throw OfficeError("insertByName: no bitmap table");
+    d->guarded("insertByName", d->options.callTimeoutMs,
+               [&] { d->bitmaps->insertByName(ou(name), uno::Any(urlText(picture))); });
+}
+
+void UnoOffice::setGraphicProperty(const QString& name, const QVariant& value) {
+    if (!d->graphic.is()) throw OfficeError("setPropertyValue: no graphic");
+    d->guarded("setPropertyValue", d->options.callTimeoutMs, [&] {
+        // The anchor is an enumeration on this side of the bridge.
+        const uno::Any any = name == QLatin1String("AnchorType")
+                                 ? uno::Any(css::text::TextContentAnchorType(value.toInt()))
+                                 : toAny(value);
+        d->graphic->setPropertyValue(ou(name), any);
+    });
+}
+
+void UnoOffice::setGraphicFromTable(const QString& name) {
+    if (!d->graphic.is() || !d->bitmaps.is()) throw OfficeError("getByName: no graphic");
+    d->guarded("getByName", d->options.callTimeoutMs, [&] {
+        d->graphic->setPropertyValue("GraphicURL", d->bitmaps->getByName(ou(name)));
+    });
+}
+
+void UnoOffice::insertTextContent() {
+    if (!d->graphic.is() || !d->cursor.is()) throw OfficeError("insertTextContent: no graphic");
+    d->guarded("insertTextContent", d->options.callTimeoutMs, [&] {
+        Reference<css::text::XTextContent> content(d->graphic, UNO_QUERY_THROW);
+        d->text->insertTextContent(d->cursor, content, false);
+    });
+}
+
+void UnoOffice::removeByName(const QString& name) {
+    if (!d->bitmaps.is()) throw OfficeError("removeByName: no bitmap table");
+    d->guarded("removeByName", d->options.callTimeoutMs,
+               [&] { d->bitmaps->removeByName(ou(name)); });
+}
+
+void UnoOffice::storeToURL(const QUrl& url) {
+    d->requireDocument();
+    d->guarded("storeToURL", d->options.callTimeoutMs, [&] {
+        Reference<css::frame::XStorable>(d->document, UNO_QUERY_THROW)
+            ->storeToURL(urlText(url), hiddenArgument(true));
+    });
+}
+
+void UnoOffice::dispose() {
+    d->requireDocument();
+    Reference<css::lang::XComponent> document = d->document;
+    d->forgetDocument();
+    d->guarded("dispose", d->options.callTimeoutMs, [&] { document->dispose(); });
+}
+
+void UnoOffice::closeDocument() noexcept {
+    if (!d->document.is()) return;
+    Reference<css::lang::XComponent> document = d->document;
+    d->forgetDocument();
+    try {
+        d->guarded("close", 5000, [&] {
+            Reference<css::util::XCloseable> closeable(document, UNO_QUERY);
+            if (closeable.is())
+                closeable->close(true);
+            else
+                document->dispose();
+        });
+    } catch (...) {
+    }
+}
+
+void UnoOffice::release() noexcept {
+    d->forgetDocument();
+    d->desktop.clear();
+}
+
+void UnoOffice::shutDown() noexcept {
+    if (d->ob.is()) {
+        try {
+            d->guarded("terminate", 3000, [&] {
+                Reference<css::frame::XDesktop> desktop(
+                    d->ob->createInstanceWithContext("com.sun.star.frame.Desktop", d->remote),
+                    UNO_QUERY_THROW);
+                // A document the user still has open keeps the office running; without
+                // windows nobody has.
+                Reference<css::container::XEnumerationAccess> components = desktop->getComponents();
+                if (!d->options.headless && components.is() &&
+                    components->createEnumeration()->hasMoreElements())
+                    return;
+                desktop->terminate();
+            });
+        } catch (...) {
+        }
+    }
+    d->dropConnection();
+}
+
+} // namespace platform::office

@@ -1,0 +1,286 @@
+// The Writer export through a real LibreOffice, without windows: the stored document's content
+// and pictures, an office already running, and the ways an office fails (missing, killed, hung).
+#include "ReportFixture.h"
+#include "core/output/WriterExport.h"
+#include "platform/office/UnoOffice.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+
+using namespace core;
+using namespace reportfixture;
+using platform::office::OfficeBridge;
+using platform::office::OfficeOptions;
+using platform::office::UnoOffice;
+
+namespace {
+
+// One member of a zip file, through the unzip program.
+QByteArray unzipped(const QString& zip, const QString& member) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
+    unzip.waitForFinished(10000);
+    return unzip.readAllStandardOutput();
+}
+
+QStringList zipMembers(const QString& zip) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip});
+    unzip.waitForFinished(10000);
+    return QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The paragraphs of a document's content.xml with the character properties of their first run.
+struct Content {
+    struct Paragraph {
+        QString text;
+        QHash<QString, QString> look; // fo:color, fo:font-size, fo:font-weight
+    };
+    QList<Paragraph> paragraphs;
+    QStringList embedded; // the pictures inside the file
+
+    const Paragraph* find(const QString& text) const {
+        for (const Paragraph& p : paragraphs)
+            if (p.text == text) return &p;
+        return nullptr;
+    }
+    int indexOf(const QString& text) const {
+        for (int i = 0; i < paragraphs.size(); ++i)
+            if (paragraphs[i].text == text) return i;
+        return -1;
+    }
+};
+
+Content readContent(const QByteArray& xml) {
+    Content content;
+    QHash<QString, QHash<QString, QString>> styles;
+    QString styleName;
+    QStringList open; // the styles of the open paragraph and spans
+    bool looked = false;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const auto a = reader.attributes();
+        if (reader.isStartElement()) {
+            const QString name = reader.qualifiedName().toString();
+            if (name == "style:style") styleName = a.value("style:name").toString();
+            if (name == "style:text-properties")
+                for (const char* p : {"fo:color", "fo:font-size", "fo:font-weight"})
+                    if (a.hasAttribute(p)) styles[styleName][p] = a.value(p).toString();
+            if (name == "text:p") {
+                content.paragraphs.append(Content::Paragraph());
+                open = {a.value("text:style-name").toString()};
+                looked = false;
+            }
+            if (name == "text:span") open << a.value("text:style-name").toString();
+            if (name == "draw:image" && a.value("xlink:show") == QLatin1String("embed"))
+                content.embedded << a.value("xlink:href").toString();
+        } else if (reader.isEndElement()) {
+            if (reader.qualifiedName() == QLatin1String("text:span") && open.size() > 1)
+                open.removeLast();
+        } else if (reader.isCharacters() && !content.paragraphs.isEmpty()) {
+            Content::Paragraph& p = content.paragraphs.last();
+            p.text += reader.text();
+            if (!looked && !reader.text().trimmed().isEmpty()) {
+                looked = true;
+                for (const QString& s : open)
+                    for (auto it = styles[s].cbegin(); it != styles[s].cend(); ++it)
+                        p.look[it.key()] = it.value();
+            }
+        }
+    }
+    return content;
+}
+
+// An office that is made to fail in the middle of the export, before the n-th inserted text.
+struct Sabotage : OfficeBridge {
+    UnoOffice& office;
+    int countdown;
+    std::function<void()> act;
+    Sabotage(UnoOffice& o, int n, std::function<void()> a)
+        : office(o), countdown(n), act(std::move(a)) {}
+
+    void createDesktop() override { office.createDesktop(); }
+    void loadComponentFromURL(const QUrl& u, bool h) override { office.loadComponentFromURL(u, h); }
+    void createBitmapTable() override { office.createBitmapTable(); }
+    void createTextCursor() override { office.createTextCursor(); }
+    void setCursorProperty(const QString& n, const QVariant& v) override {
+        office.setCursorProperty(n, v);
+    }
+    void insertString(const QString& t) override {
+        if (--countdown == 0) act();
+        office.insertString(t);
+    }
+    void insertParagraphBreak() override { office.insertParagraphBreak(); }
+    void createGraphicObject() override { office.createGraphicObject(); }
+    void insertByName(const QString& n, const QUrl& p) override { office.insertByName(n, p); }
+    void setGraphicProperty(const QString& n, const QVariant& v) override {
+        office.setGraphicProperty(n, v);
+    }
+    void setGraphicFromTable(const QString& n) override { office.setGraphicFromTable(n); }
+    void insertTextContent() override { office.insertTextContent(); }
+    void removeByName(const QString& n) override { office.removeByName(n); }
+    void storeToURL(const QUrl& u) override { office.storeToURL(u); }
+    void dispose() override { office.dispose(); }
+    void closeDocument() noexcept override { office.closeDocument(); }
+    void release() noexcept override { office.release(); }
+    void shutDown() noexcept override { office.shutDown(); }
+};
+
+OfficeOptions options(const QString& profile, int callTimeoutMs = 30000) {
+    OfficeOptions o;
+    o.profileFolder = QStringLiteral(QUORVANE_OFFICE_PROFILES "/") + profile;
+    o.headless = true;
+    o.startTimeoutMs = 120000; // a first start makes the profile
+    o.callTimeoutMs = callTimeoutMs;
+    return o;
+}
+
+void endOffice(UnoOffice& office) {
+    if (const qint64 group = office.officeProcessGroup(); group > 0) ::kill(-pid_t(group), SIGKILL);
+}
+
+} // namespace
+
+class TestOffice : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<UnoOffice> office;
+
+    ReportRequest smallReading() { return reading(dir.path(), {3, 5, 7}, {false, true, false}, 1); }
+
+private slots:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable("soffice").isEmpty() &&
+            !QFileInfo::exists("/usr/lib/libreoffice/program/soffice"))
+            QSKIP("LibreOffice is not installed");
+        layProgramFolder(dir.path(), {3, 5, 7});
+        office = std::make_unique<UnoOffice>(options("main"));
+    }
+
+    void cleanupTestCase() {
+        if (office) endOffice(*office);
+    }
+
+    // The stored document: the coloured heading, per position its title, the card's name in
+    // dark green, its meaning line by line, and every picture inside the file.
+    void documentContent() {
+        SilentProgress progress;
+        const ReportOutcome outcome = ExportinOpenOf(smallReading(), *office, progress);
+        QCOMPARE(outcome.failure, ReportOutcome::Failure::None);
+        QCOMPARE(outcome.file, dir.path() + "/Saved/13.12.2026 - The Question.odt");
+        const Content c = readContent(unzipped(outcome.file, "content.xml"));
+
+        const auto look = [&](const QString& text) {
+            const Content::Paragraph* p = c.find(text);
+            if (!p) qWarning() << "no paragraph" << text;
+            return p ? QStringList{p->look.value("fo:color"), p->look.value("fo:font-size"),
+                                   p->look.value("fo:font-weight", "normal")}
+                     : QStringList();
+        };
+        QCOMPARE(look("The Question (13/12/2026)"), (QStringList{"#0000ff", "16pt", "bold"}));
+        QCOMPARE(look("Place 0"), (QStringList{"#000000", "12pt", "bold"}));
+        QCOMPARE(look("1. Place 1"), (QStringList{"#000000", "12pt", "bold"}));
+        QCOMPARE(look("Card 3"), (QStringList{"#007800", "12pt", "bold"}));
+        QCOMPARE(look("Card 5 (reversed) "), (QStringList{"#007800", "12pt", "bold"}));
+        QCOMPARE(look("Meaning of card 5 reversed."), (QStringList{"#000000", "10pt", "normal"}));
+        const int meaning = c.indexOf("Meaning of card 7.");
+        QVERIFY(meaning > 0);
+        QCOMPARE(c.paragraphs.value(meaning + 1).text, QStringLiteral("<i>Second line</i>"));
+        QVERIFY(!c.find("Meaning of card 3.")); // a significator has no meaning
+
+        // The spread view and the three cards, embedded rather than linked.
+        QCOMPARE(c.embedded.size(), 4);
+        const QStringList members = zipMembers(outcome.file);
+        const QByteArray manifest = unzipped(outcome.file, "META-INF/manifest.xml");
+        for (const QString& picture : c.embedded) {
+            QVERIFY2(picture.startsWith("Pictures/"), qPrintable(picture));
+            QVERIFY(members.contains(picture));
+            QVERIFY(manifest.contains(picture.toUtf8()));
+        }
+    }
+
+    // A second document goes to the office that is already running, under a name of its own.
+    void officeAlreadyRunning() {
+        SilentProgress progress;
+        const qint64 group = office->officeProcessGroup();
+        const ReportOutcome outcome = ExportinOpenOf(smallReading(), *office, progress);
+        QCOMPARE(outcome.failure, ReportOutcome::Failure::None);
+        QCOMPARE(outcome.file, dir.path() + "/Saved/13.12.2026 - The Question (2).odt");
+        QCOMPARE(office->officeProcessGroup(), group);
+    }
+
+    // The office of an earlier run, still holding its document, serves the next run too.
+    void officeOfAnEarlierRun() {
+        qint64 group = 0;
+        const auto end = qScopeGuard([&] {
+            if (group > 0) ::kill(-pid_t(group), SIGKILL);
+        });
+        SilentProgress progress;
+        {
+            UnoOffice earlier(options("again"));
+            QCOMPARE(ExportinOpenOf(smallReading(), earlier, progress).failure,
+                     ReportOutcome::Failure::None);
+            group = earlier.officeProcessGroup();
+        } // the run ends without ending its office
+        UnoOffice later(options("again"));
+        QCOMPARE(ExportinOpenOf(smallReading(), later, progress).failure,
+                 ReportOutcome::Failure::None);
+        QCOMPARE(later.officeProcessGroup(), 0); // it started none of its own
+        QVERIFY(later.openDocumentCount() >= 2);
+    }
+
+    // A picture that is not there fails the export and leaves no hidden document behind.
+    void failureClosesTheDocument() {
+        UnoOffice fresh(options("fresh"));
+        const auto end = qScopeGuard([&] { endOffice(fresh); });
+        ReportRequest r = smallReading();
+        r.spp.CdCard[2] = 9; // no picture in the deck, nor one left from an earlier report
+        QFile::remove(dir.path() + "/Temp/2.bmp");
+        SilentProgress progress;
+        QCOMPARE(ExportinOpenOf(r, fresh, progress).failure, ReportOutcome::Failure::Writer);
+        QCOMPARE(fresh.openDocumentCount(), 0);
+    }
+
+    void noOffice() {
+        OfficeOptions o = options("none");
+        o.program = "/nonexistent/soffice";
+        UnoOffice missing(o);
+        SilentProgress progress;
+        QCOMPARE(ExportinOpenOf(smallReading(), missing, progress).failure,
+                 ReportOutcome::Failure::Writer);
+    }
+
+    // An office killed in the middle fails the export at once; the next export starts a new one.
+    void officeKilledMidExport() {
+        SilentProgress progress;
+        Sabotage killer(*office, 3, [&] { endOffice(*office); });
+        QCOMPARE(ExportinOpenOf(smallReading(), killer, progress).failure,
+                 ReportOutcome::Failure::Writer);
+        QCOMPARE(ExportinOpenOf(smallReading(), *office, progress).failure,
+                 ReportOutcome::Failure::None);
+    }
+
+    // An office that stops answering fails the export when the call's time (3 s here) is up;
+    // without that bound the test would wait until its own time limit.
+    void officeHangsMidExport() {
+        UnoOffice hanging(options("hanging", 3000));
+        const auto end = qScopeGuard([&] { endOffice(hanging); });
+        SilentProgress progress;
+        Sabotage stopper(hanging, 3,
+                         [&] { ::kill(-pid_t(hanging.officeProcessGroup()), SIGSTOP); });
+        QCOMPARE(ExportinOpenOf(smallReading(), stopper, progress).failure,
+                 ReportOutcome::Failure::Writer);
+    }
+};
+
+QTEST_MAIN(TestOffice)
+#include "tst_office.moc"

@@ -1,0 +1,314 @@
+#include "FakeOffice.h"
+#include "FakeTable.h"
+#include "RecordingOpener.h"
+#include "ReportFixture.h"
+#include "core/app/PrintCommand.h"
+#include "core/app/ProgramState.h"
+#include "core/app/ReportDialogs.h"
+#include "core/app/TableOperations.h"
+#include "platform/Clock.h"
+#include "platform/ShellOpener.h"
+#include "ui/app/TableFrm.h"
+#include "ui/output/PrintFrm.h"
+#include "ui/output/ReportRunner.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using namespace core;
+using namespace reportfixture;
+
+namespace {
+
+struct FakeReports : ReportDialogs {
+    std::optional<PrintSettings> answer;
+    QList<PrintSettings> shown;
+    std::optional<PrintSettings> choosePrintSettings(const PrintSettings& current) override {
+        shown << current;
+        return answer;
+    }
+    ReportOutcome runReport(const ReportWork& work) override {
+        SilentProgress progress;
+        return work(progress);
+    }
+};
+
+struct FixedClock : platform::Clock {
+    qint64 nowMs() const override { return 777; }
+};
+
+// Answers the next modal dialog with a key pressed in the widget `pick` chooses.
+void pressInDialog(Qt::Key key, std::function<QWidget*(ui::TForm18*)> pick) {
+    QTimer::singleShot(0, [key, pick] {
+        auto* dialog = qobject_cast<ui::TForm18*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QWidget* target = pick(dialog);
+        target->setFocus();
+        QTest::keyClick(target, key);
+    });
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    ProgramState st;
+    FakeTable table;
+    FakeReports reports;
+    RecordingOpener opener;
+    FixedClock clock;
+    std::shared_ptr<FakeOffice> office;
+    std::unique_ptr<PrintCommand> command;
+
+    // A complete reading of three cards on a 1024-pixel table.
+    void freshTable() {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        layProgramFolder(dir.path(), {3, 5, 7});
+        const ReportRequest r = reading(dir.path(), {3, 5, 7});
+        st = ProgramState();
+        st.folders = r.folders;
+        st.DeskName = r.DeskName;
+        st.langu = r.langu;
+        st.spp = r.spp;
+        st.sprName = r.sprName;
+        st.CdTitle = r.CdTitle;
+        st.texts = InterfaceTexts(testsupport::numberedTexts());
+        st.windowSize = QSize(1024, 768);
+        st.SpreadReady = true;
+        st.CurrentCard = 3;
+        st.tcomm = "13.12.2026";
+        table = FakeTable();
+        reports = FakeReports();
+        opener = RecordingOpener();
+        office = std::make_shared<FakeOffice>();
+        command = std::make_unique<PrintCommand>(st, table, reports, opener, clock,
+                                                 [this] { return office; });
+        command->today = [] { return QStringLiteral("13.12.2026"); };
+    }
+
+    PrintSettings settings(int kind) {
+        PrintSettings s;
+        s.printtype = kind;
+        s.printview = true;
+        s.printschema = true;
+        s.printexpl = true;
+        s.tcomm = "my question";
+        return s;
+    }
+
+private slots:
+    void init() { freshTable(); }
+
+    void needsACompleteReading() {
+        st.CurrentCard = 2;
+        command->Print1Click();
+        QCOMPARE(table.messages, QStringList{"T92"});
+        QVERIFY(reports.shown.isEmpty());
+    }
+
+    void cancelChangesNothing() {
+        st.printtype = 1;
+        reports.answer.reset();
+        command->Print1Click();
+        QCOMPARE(reports.shown.size(), 1);
+        QCOMPARE(reports.shown[0].printtype, 1);
+        QCOMPARE(reports.shown[0].tcomm, QStringLiteral("13.12.2026"));
+        QCOMPARE(st.printtype, 1);
+        QVERIFY(opener.opened.isEmpty() && office->calls.isEmpty());
+    }
+
+    // OK stores every choice and makes the chosen report at once.
+    void okStoresAndDispatches() {
+        reports.answer = settings(PrintSettings::Html);
+        command->Print1Click();
+        QCOMPARE(st.printtype, 0);
+        QVERIFY(st.printview && st.printschema && !st.printbigcards && st.printexpl);
+        QCOMPARE(st.tcomm, QStringLiteral("my question"));
+        QCOMPARE(opener.opened, QStringList{dir.path() + "/Temp/report777.htm"});
+        QVERIFY(table.messages.isEmpty());
+
+        reports.answer = settings(PrintSettings::Pdf);
+        command->Print1Click();
+        QCOMPARE(opener.opened.value(1),
+                 dir.path() + "/Saved/13.12.2026 - T141.pdf"); // the display name
+        QVERIFY(QFileInfo::exists(opener.opened.value(1)));
+
+        reports.answer = settings(PrintSettings::Writer);
+        command->Print1Click();
+        QVERIFY(office->calls.contains("insertString T141 (13.12.2026)"));
+        QCOMPARE(opener.opened.size(), 2); // the office opens its document itself
+    }
+
+    void failuresAreTold_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("HTML") << int(PrintSettings::Html) << "Could not create HTML file.";
+        QTest::newRow("Writer") << int(PrintSettings::Writer) << "T147";
+        QTest::newRow("PDF") << int(PrintSettings::Pdf) << "T177";
+    }
+    void failuresAreTold() {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        // Nothing can be written into Temp, so the spread view fails for every kind.
+        QDir(dir.path() + "/Temp").removeRecursively();
+        testsupport::writeFile(dir.path() + "/Temp", "not a folder");
+        reports.answer = settings(kind);
+        command->Print1Click();
+        QCOMPARE(table.messages, QStringList{message});
+        QVERIFY(opener.opened.isEmpty());
+    }
+
+    void noOfficeAtAll() {
+        command = std::make_unique<PrintCommand>(st, table, reports, opener, clock,
+                                                 [] { return nullptr; });
+        reports.answer = settings(PrintSettings::Writer);
+        command->Print1Click();
+        QCOMPARE(table.messages, QStringList{"T147"});
+    }
+
+    // The dialog shows the state and gives back what it shows; the view kind and the comment
+    // are kept while greyed out.
+    void dialogRules() {
+        PrintSettings current = settings(PrintSettings::Html);
+        current.printschema = false;
+        current.tcomm = "first\r\nsecond";
+        ui::TForm18 dialog(current, st.texts);
+        QVERIFY(dialog.htmlButton->isChecked());
+        QCOMPARE(dialog.htmlButton->text(), QStringLiteral("T83"));
+        QCOMPARE(dialog.pdfButton->text(), QStringLiteral("T176"));
+        QVERIFY(dialog.RadioGroup2->isEnabled() && dialog.Memo1->isEnabled());
+
+        dialog.CheckBox1->setChecked(false);
+        QVERIFY(!dialog.RadioGroup2->isEnabled());
+        dialog.writerButton->setChecked(true);
+        QVERIFY(!dialog.Memo1->isEnabled() && !dialog.Label1->isEnabled());
+        PrintSettings chosen = dialog.settings();
+        QCOMPARE(chosen.printtype, int(PrintSettings::Writer));
+        QVERIFY(!chosen.printview && !chosen.printschema);
+        QCOMPARE(chosen.tcomm, QStringLiteral("first\r\nsecond"));
+
+        dialog.pdfButton->setChecked(true);
+        QVERIFY(dialog.Memo1->isEnabled());
+        QCOMPARE(dialog.settings().printtype, int(PrintSettings::Pdf));
+    }
+
+    void escapeCancelsEverywhere_data() {
+        QTest::addColumn<int>("widget");
+        for (int w = 0; w < 6; ++w)
+            QTest::newRow(qPrintable(QString::number(w))) << w;
+    }
+    void escapeCancelsEverywhere() {
+        QFETCH(int, widget);
+        ui::TForm18 dialog(settings(PrintSettings::Html), st.texts);
+        pressInDialog(Qt::Key_Escape, [widget](ui::TForm18* d) -> QWidget* {
+            QWidget* widgets[] = {d->CheckBox1, d->CheckBox2, d->CheckBox3,
+                                  d->Memo1,     d->Button1,   d->Button2};
+            return widget < 6 ? widgets[widget] : d;
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    }
+
+    void enterOnACheckBoxIsOk() {
+        ui::TForm18 dialog(settings(PrintSettings::Html), st.texts);
+        pressInDialog(Qt::Key_Return, [](ui::TForm18* d) { return d->CheckBox2; });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+
+    // A slow report leaves the window's events running: the table keeps painting. (How long the
+    // window may go without its events is measured by bench_reports.)
+    void windowStaysAlive() {
+        QWidget window;
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(10);
+        const ReportOutcome outcome = ui::runReport(
+            [](ReportProgress& progress) {
+                progress.step(ReportStep::StartingOffice);
+                QThread::msleep(600);
+                ReportOutcome done;
+                done.file = "made";
+                return done;
+            },
+            st.texts, &window);
+        QCOMPARE(outcome.file, QStringLiteral("made"));
+        QVERIFY2(ticks > 5, qPrintable(QString::number(ticks)));
+    }
+
+    // Readings > Print... in the real window: first with the spread not yet complete, then with a
+    // complete reading, through the real dialog to the page handed to the desktop.
+    void printFromTheWindow() {
+        QTemporaryDir folder;
+        testsupport::writeLines(folder.filePath("Langs/English/List.lng"),
+                                testsupport::numberedTexts());
+        testsupport::writeLines(folder.filePath("Langs/English/Cards.lng"),
+                                testsupport::numberedTitles());
+        testsupport::writeFile(folder.filePath("Spreads/English/Three.spread"),
+                               "3\n0,0,a\n100,0,b\n200,0,c\n");
+        for (int n : {3, 5, 7})
+            testsupport::writeFile(folder.filePath(QStringLiteral("Pics/Velloran/%1.jpg").arg(n)),
+                                   testsupport::jpegBytes(40, 60));
+        auto shell = std::make_shared<RecordingOpener>();
+        ui::TForm1::Options o;
+        o.tarotDir = folder.path();
+        o.settingsFile = folder.filePath("settings/Tarot.reg");
+        o.screen = QRect(0, 0, 1024, 768);
+        o.opener = shell;
+        ui::TForm1 w(o);
+        auto& s = w.state();
+
+        QStringList messages;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(open)) {
+                messages << box->text();
+                box->done(QMessageBox::Ok);
+            } else if (auto* print = qobject_cast<ui::TForm18*>(open)) {
+                print->htmlButton->setChecked(true);
+                print->Button1->click();
+            }
+        });
+        answer.start(5);
+        w.Print1->trigger();
+        QCOMPARE(messages, QStringList{"T92"});
+
+        s.sprName = "Three";
+        s.nc = 78;
+        s.spp.ResetParser();
+        w.operations().MakeSpreadAndImages();
+        w.operations().SetCards();
+        s.itisinput = true;
+        w.operations().SpeedButton2Click();
+        const int cards[] = {3, 5, 7};
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < s.nc; ++k)
+                if (s.crd[k].number == cards[i]) {
+                    s.CurrentCard = i;
+                    w.operations().onclick(k);
+                }
+        QVERIFY(s.SpreadReady && s.CurrentCard == 3);
+        w.Print1->trigger();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(shell->opened.size(), 1);
+        QVERIFY(shell->opened[0].startsWith(folder.filePath("Temp/report")));
+        QVERIFY(QFileInfo::exists(shell->opened[0]));
+        QVERIFY(QFileInfo::exists(folder.filePath("Temp/1000.bmp")));
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

@@ -58,6 +58,8 @@ measure() { # deck name, deck folder
     $build/bench/bench_table "$2" 11
     echo "== a click on a face-up card to its meaning window painted, with the $1 deck"
     $build/bench/bench_meaning "$2" 31
+    echo "== reports with the $1 deck: report pictures, the page, the PDF and the Writer document"
+    $build/bench/bench_reports "$2"
 }
 
 measure generated "$build/bin/Pics/Velloran"

@@ -7,6 +7,10 @@ set(QUORVANE_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/quorvane)
 set(QUORVANE_APP_ID org.ostrelmark.Quorvane)
 
 install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The Writer export's bridge to LibreOffice, loaded when the first document is made.
+if(TARGET quorvane-office)
+    install(TARGETS quorvane-office LIBRARY DESTINATION lib/quorvane)
+endif()
 # What ships beside the program: the decks (drawn at build time), the language packs with their
 # compiled help, and the spreads.
 install(DIRECTORY ${QUORVANE_OUT_DIR}/Pics ${QUORVANE_OUT_DIR}/Langs ${QUORVANE_OUT_DIR}/Spreads
@@ -50,9 +54,10 @@ if(TARGET quorvane-deckgen)
             DESTINATION ${_hicolor}/scalable/mimetypes)
 endif()
 
-# The Debian package. Its dependencies are read off the program's libraries by dpkg-shlibdeps
-# (Qt 6, libjpeg-turbo, chmlib); the office is recommended: without it only the Writer export
-# is missing.
+# The Debian package. Its dependencies are the program's libraries as dpkg-shlibdeps reads them
+# (Qt 6, libjpeg-turbo, chmlib), worked out when the package is made (DebDepends.cmake). The
+# office is only recommended: the Writer export's bridge is a module that the program loads when
+# it is there, and without LibreOffice only that export is missing.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "Ostrelmark")
@@ -66,7 +71,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(QUORVANE_DEB_BINARY $<TARGET_FILE:quorvane>)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/DebDepends.cmake
+     CONTENT "set(QUORVANE_DEB_BINARY \"${QUORVANE_DEB_BINARY}\")\ninclude(\"${CMAKE_SOURCE_DIR}/cmake/DebDepends.cmake\")\n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/DebDepends.cmake)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -33,11 +33,13 @@ private:
     [[noreturn]] static void fail() { throw OfficeError("the office bridge is not available"); }
 };
 
-// The module's entry point, looked for once: beside the program, then where the build made it.
+// The module's entry point, looked for once: beside the program, where an installed program
+// keeps it (<prefix>/lib/quorvane), then where the build made it.
 MakeOffice moduleEntry() {
     static const MakeOffice entry = []() -> MakeOffice {
-        QStringList places{QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/quorvane-office")};
+        const QString programDir = QCoreApplication::applicationDirPath();
+        QStringList places{programDir + QStringLiteral("/quorvane-office"),
+                           programDir + QStringLiteral("/../lib/quorvane/quorvane-office")};
 #ifdef QUORVANE_OFFICE_MODULE
         places << QStringLiteral(QUORVANE_OFFICE_MODULE);
 #endif

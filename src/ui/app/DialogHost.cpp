@@ -8,10 +8,14 @@
 #include "ui/deck/SelectDk.h"
 #include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
+#include "ui/output/CommForm.h"
+#include "ui/output/WarnForm.h"
 #include "ui/spreads/SelectSp.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -62,6 +66,43 @@ std::optional<DialogHost::CardChoice> DialogHost::chooseCard(const CardRequest& 
 }
 
 void DialogHost::openMeaning(int, bool, const QString&) {}
+
+std::optional<QString> DialogHost::askComment() {
+    TForm9 dialog(window_);
+    dialog.setWindowTitle(st.text(Text::Comments));
+    dialog.Button1->setText(st.text(Text::Ok));
+    dialog.Button2->setText(st.text(Text::NoComments));
+    // In the middle of the table.
+    const QPoint table = window_ ? window_->geometry().topLeft() : QPoint();
+    dialog.move(table + QPoint((st.windowWidth() - dialog.width()) / 2,
+                               (st.windowHeight() - dialog.height()) / 2));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.comment();
+}
+
+std::optional<QString> DialogHost::chooseReadingFile(const FileRequest& request) {
+    QFileDialog dialog(window_);
+    dialog.setNameFilter(QStringLiteral("Reading files (*.reading)"));
+    dialog.setDefaultSuffix(QStringLiteral("reading"));
+    dialog.setDirectory(request.folder);
+    if (request.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(request.name);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.first();
+}
+
+void DialogHost::warnExtraDeck() {
+    TForm14 dialog(st.texts, window_);
+    dialog.exec();
+}
 
 std::optional<core::DeckChoice> DialogHost::chooseDeck() {
     TForm3 dialog({core::deckEntries(st.folders), {st.DeskName, st.ThalmerStyle, st.Strength11}},

@@ -118,6 +118,9 @@ void TForm1::FormCreate() {
     dialogs_ = std::make_unique<DialogHost>(st, pictures_, this);
     ops_ = std::make_unique<core::TableOperations>(st, *dialogs_, *screen_, *canvas_, *pacer_,
                                                    random_);
+    readings_ = std::make_unique<core::SavedReadings>(st, *ops_, *dialogs_, *screen_, [] {
+        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    });
 
     connect(menu_, &MainMenu::triggered, this, &TForm1::runCommand);
     connect(screen_, &TableScreen::controlsApplied, this,
@@ -237,7 +240,11 @@ void TForm1::runCommand(Command command) {
         Contents1Click();
         break;
     case Command::Open:
+        readings_->Openreading1Click();
+        break;
     case Command::Save:
+        readings_->Savecurrentreading1Click();
+        break;
     case Command::Print:
     case Command::CreateSpread:
     case Command::EditSpread:

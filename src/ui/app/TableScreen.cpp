@@ -90,7 +90,7 @@ QFrame* divider(QWidget* table, bool sunken) {
 
 TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures,
                          TableCanvas* canvas, QWidget* window)
-    : QObject(window), st(state), pictures_(pictures), canvas_(canvas) {
+    : QObject(window), st(state), pictures_(pictures), canvas_(canvas), window_(window) {
     SpeedButton1 = tableButton(canvas, "Shuffle");
     SpeedButton2 = tableButton(canvas, "Stop");
     SpeedButton2->setEnabled(false);
@@ -109,8 +109,9 @@ TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures
     AdditImg->setCursor(Qt::PointingHandCursor);
     AdditImg->hide();
 
-    // The comments window stands beside the table, hidden until a reading needs it.
+    // The comments window stands beside the table, on top, hidden until a reading needs it.
     commfo = new TForm9(window);
+    commfo->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     commfo->Button2->hide();
     commfo->Button1->move((commfo->width() - commfo->Button1->width()) / 2, commfo->Button1->y());
 
@@ -229,6 +230,14 @@ void TableScreen::tableChanged() {
 
 void TableScreen::hideComments() {
     commfo->hide();
+}
+
+void TableScreen::showComments(const QString& comment) {
+    commfo->setComment(comment);
+    commfo->show();
+    commfo->raise();
+    // The keys stay with the table.
+    window_->activateWindow();
 }
 
 } // namespace ui

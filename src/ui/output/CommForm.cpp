@@ -1,21 +1,60 @@
 #include "CommForm.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace ui {
+namespace {
 
-TForm9::TForm9(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Comments"));
-    setFixedSize(300, 260);
+    setFixedSize(291, 163);
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(8, 8, 284, 204);
+    Memo1->setGeometry(16, 16, 257, 97);
+    Memo1->setTabChangesFocus(true);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(0, 224, 75, 25);
+    Button1->setGeometry(48, 128, 89, 25);
+    Button1->setDefault(true);
     Button2 = new QPushButton(QStringLiteral("No comments"), this);
-    Button2->setGeometry(160, 224, 100, 25);
+    Button2->setGeometry(160, 128, 89, 25);
+    for (QPushButton* button : {Button1, Button2})
+        button->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    Memo1->setFocus();
+}
+
+QString TForm9::comment() const {
+    return Memo1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void TForm9::setComment(const QString& comment) {
+    QString text = comment;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Memo1->setPlainText(text);
+}
+
+bool TForm9::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm9::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(event)) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event); // Esc is Cancel
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,10 +56,12 @@ struct ModalScript {
     }
 };
 
+// Types the path into the file dialog's name box, as a user would, and accepts it.
 void answerFile(QWidget* modal, const QString& path) {
-    auto* dialog = static_cast<QFileDialog*>(modal);
-    dialog->selectFile(path);
-    QMetaObject::invokeMethod(dialog, "accept");
+    auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    QMetaObject::invokeMethod(modal, "accept");
 }
 
 } // namespace

@@ -69,9 +69,7 @@ void DialogHost::openMeaning(int, bool, const QString&) {}
 
 std::optional<QString> DialogHost::askComment() {
     TForm9 dialog(window_);
-    dialog.setWindowTitle(st.text(Text::Comments));
-    dialog.Button1->setText(st.text(Text::Ok));
-    dialog.Button2->setText(st.text(Text::NoComments));
+    dialog.setTexts(st.text(Text::Comments), st.text(Text::Ok), st.text(Text::NoComments));
     // In the middle of the table.
     const QPoint table = window_ ? window_->geometry().topLeft() : QPoint();
     dialog.move(table + QPoint((st.windowWidth() - dialog.width()) / 2,

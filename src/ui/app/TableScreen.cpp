@@ -111,9 +111,7 @@ TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures
 
     // The comments window stands beside the table, on top, hidden until a reading needs it.
     commfo = new TForm9(window);
-    commfo->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-    commfo->Button2->hide();
-    commfo->Button1->move((commfo->width() - commfo->Button1->width()) / 2, commfo->Button1->y());
+    commfo->makeStanding();
 
     canvas_->renderTable = [this](QPainter& p) { FormPaint(p); };
     canvas_->tableColor = [this] { return qcolor(st.backcolor); };
@@ -161,9 +159,8 @@ void TableScreen::retranslate(const core::InterfaceTexts& texts) {
     SpeedButton1->setText(texts.text(Text::Shuffle));
     SpeedButton2->setText(texts.text(Text::Stop));
     SpeedButton3->setText(texts.text(Text::CutDeck));
-    commfo->setWindowTitle(texts.text(Text::Comments));
-    commfo->Button1->setText(texts.text(Text::Ok));
-    commfo->Button2->setText(texts.text(Text::NoComments));
+    commfo->setTexts(texts.text(Text::Comments), texts.text(Text::Ok),
+                     texts.text(Text::NoComments));
 }
 
 void TableScreen::FormPaint(QPainter& p) {

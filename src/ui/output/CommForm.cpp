@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -29,6 +31,40 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     Memo1->setFocus();
+}
+
+void TForm9::setTexts(const QString& caption, const QString& ok, const QString& noComments) {
+    setWindowTitle(caption);
+    Button1->setText(ok);
+    Button2->setText(noComments);
+    placeButtons();
+}
+
+void TForm9::makeStanding() {
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    Button2->hide();
+    placeButtons();
+}
+
+void TForm9::placeButtons() {
+    constexpr int gap = 23; // between the buttons, as designed
+    for (QPushButton* b : {Button1, Button2})
+        b->resize(std::max(89, b->sizeHint().width() + 8), b->height());
+    if (Button2->isHidden()) {
+        Button1->move((width() - Button1->width()) / 2, Button1->y());
+        return;
+    }
+    // The designed places while the texts fit them, else the pair in the middle.
+    if (48 + Button1->width() <= 160 && 160 + Button2->width() <= width() - 16) {
+        Button1->move(48, Button1->y());
+        Button2->move(160, Button2->y());
+        return;
+    }
+    const int pair = Button1->width() + gap + Button2->width();
+    if (pair > width() - 32) setFixedSize(pair + 32, height());
+    const int left = std::max(16, (width() - pair) / 2);
+    Button1->move(left, Button1->y());
+    Button2->move(left + Button1->width() + gap, Button2->y());
 }
 
 QString TForm9::comment() const {

@@ -15,6 +15,11 @@ class TForm9 : public QDialog {
 public:
     explicit TForm9(QWidget* parent = nullptr);
 
+    // The pack's caption and button texts; buttons too narrow for their text grow.
+    void setTexts(const QString& caption, const QString& ok, const QString& noComments);
+    // The standing window beside the table: OK alone, in the middle.
+    void makeStanding();
+
     // The comment with its lines joined by CR LF.
     QString comment() const;
     // Shows `comment` (lines joined by CR LF or LF).
@@ -25,6 +30,7 @@ public:
     QPushButton* Button2; // No comments
 
 protected:
+    void placeButtons();
     // Enter on the window or on either button is OK; Enter in the memo starts a new line.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

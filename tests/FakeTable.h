@@ -21,6 +21,12 @@ struct FakeTable : core::TableDialogs, core::TableObserver, core::TableSurface {
     QList<QPoint> backsDrawn;
     QList<QPoint> draws;
     int positionsBuilt = 0;
+    std::deque<std::optional<QString>> commentAnswers; // nothing: "No comments"
+    std::deque<std::optional<QString>> fileAnswers;    // nothing: cancelled
+    QList<FileRequest> fileRequests;
+    int extraDeckWarnings = 0;
+    QString commentShown; // the standing comments window's text while it is shown
+    bool commentsVisible = false;
 
     void showMessage(const QString& text) override { messages << text; }
     std::optional<QString> chooseSpread(const SpreadRequest&) override {
@@ -38,6 +44,20 @@ struct FakeTable : core::TableDialogs, core::TableObserver, core::TableSurface {
         return a;
     }
     void openMeaning(int card, bool, const QString&) override { meaningsOpened << card; }
+    std::optional<QString> askComment() override {
+        if (commentAnswers.empty()) return std::nullopt;
+        auto a = commentAnswers.front();
+        commentAnswers.pop_front();
+        return a;
+    }
+    std::optional<QString> chooseReadingFile(const FileRequest& request) override {
+        fileRequests << request;
+        if (fileAnswers.empty()) return std::nullopt;
+        auto a = fileAnswers.front();
+        fileAnswers.pop_front();
+        return a;
+    }
+    void warnExtraDeck() override { ++extraDeckWarnings; }
 
     void controlsChanged() override {}
     void positionsRebuilt() override { ++positionsBuilt; }
@@ -45,7 +65,11 @@ struct FakeTable : core::TableDialogs, core::TableObserver, core::TableSurface {
     void tipsChanged() override {}
     void additionalCardChanged() override {}
     void tableChanged() override {}
-    void hideComments() override {}
+    void hideComments() override { commentsVisible = false; }
+    void showComments(const QString& comment) override {
+        commentShown = comment;
+        commentsVisible = true;
+    }
 
     void drawLargeBack(QPoint at) override { backsDrawn << at; }
     QImage grabTable(QRect rect) override { return QImage(rect.size(), QImage::Format_RGB32); }

@@ -8,6 +8,8 @@
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
 #include "ui/app/TableScreen.h"
+#include "ui/output/CommForm.h"
+#include "ui/output/WarnForm.h"
 #include "ui/spreads/SelectSp.h"
 #ifdef QUORVANE_HAVE_CHM
 #include "ui/lang/HelpWindow.h"
@@ -17,8 +19,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -69,6 +74,24 @@ void startInput(ui::TForm1& w, const QString& spread) {
     w.operations().SpeedButton2Click();
     st.controls.label2 = st.text(core::Text::InputPrompt);
     w.screen().controlsChanged();
+}
+
+// Once a modal window of class `kind` is up, hands it to `act`.
+void whenModal(const char* kind, std::function<void(QWidget*)> act) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && modal->inherits(kind)) {
+        act(modal);
+        return;
+    }
+    QTimer::singleShot(50, [kind, act] { whenModal(kind, act); });
+}
+
+// Types `path` into a file dialog as a user would and accepts it. (selectFile() leaves the name
+// box alone while it has the keyboard focus.)
+void chooseFile(QWidget* dialog, const QString& path) {
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
 }
 
 } // namespace
@@ -172,6 +195,30 @@ int main(int argc, char* argv[]) {
             break;
         }
     shot(prefix + "complete-with-additional");
+
+    // Saving the reading with a comment, and opening it again.
+    whenModal("ui::TForm9", [&](QWidget* m) {
+        auto* comments = static_cast<ui::TForm9*>(m);
+        comments->Memo1->setPlainText(
+            QStringLiteral("Will the move go well?\nAsked on a rainy day."));
+        shot(prefix + "save-comments");
+        comments->accept();
+        whenModal("QFileDialog", [&](QWidget* d) {
+            shot(prefix + "save-dialog");
+            chooseFile(d, settings.filePath("reading.reading"));
+        });
+    });
+    w.Savecurrentreading1->trigger();
+    whenModal("QFileDialog",
+              [&](QWidget* d) { chooseFile(d, settings.filePath("reading.reading")); });
+    w.Openreading1->trigger();
+    shot(prefix + "opened-with-comment");
+    {
+        ui::TForm14 warning(st.texts, &w);
+        warning.show();
+        shot(prefix + "extra-deck-warning");
+    }
+    w.commfo->hide();
 
 #ifdef QUORVANE_HAVE_CHM
     HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), &w);

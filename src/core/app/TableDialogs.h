@@ -38,6 +38,20 @@ public:
 
     // The card meaning window for a card; `position` is the text of its place in the spread.
     virtual void openMeaning(int card, bool reversed, const QString& position) = 0;
+
+    // The comments window of a save; the comment, or nothing for "No comments" or a cancel.
+    virtual std::optional<QString> askComment() = 0;
+
+    struct FileRequest {
+        bool save = false; // the save dialog, else the open dialog
+        QString folder;    // where the dialog starts
+        QString name;      // the file name offered (save only)
+    };
+    // The file dialog for reading files; the chosen path, or nothing when cancelled.
+    virtual std::optional<QString> chooseReadingFile(const FileRequest& request) = 0;
+
+    // The warning that a reading made with a 79-card deck needs such a deck.
+    virtual void warnExtraDeck() = 0;
 };
 
 } // namespace core

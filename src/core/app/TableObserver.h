@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace core {
 
 // Notices that the table's state changed, so the screen can show it.
@@ -14,6 +16,8 @@ public:
     virtual void additionalCardChanged() = 0;
     virtual void tableChanged() = 0; // redraw the table from the state
     virtual void hideComments() = 0;
+    // Shows the comment of an opened reading in the standing comments window.
+    virtual void showComments(const QString& comment) = 0;
 };
 
 } // namespace core

@@ -71,8 +71,7 @@ bool MeaningEdit::write(const QString& text, const SaveChoice& choice) const {
         // A deck is its folder of pictures: a missing deck is not made here. An installed
         // program keeps the deck's texts in the per-user folder, made when needed.
         const QString file = targets({true, false}).value(0);
-        const QString deck = folders_.deckMeaning(card_.deck, card_.number, card_.reversed);
-        const bool deckWritten = !file.isEmpty() && QFileInfo(deck).absoluteDir().exists() &&
+        const bool deckWritten = !file.isEmpty() && folders_.hasDeck(card_.deck) &&
                                  QDir().mkpath(QFileInfo(file).absolutePath()) &&
                                  writeTextLines(file, lines);
         written = written && deckWritten;

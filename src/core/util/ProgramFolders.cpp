@@ -65,6 +65,14 @@ QStringList ProgramFolders::picsFolders() const {
     return chain(QStringLiteral("Pics"));
 }
 
+bool ProgramFolders::hasDeck(const QString& deck) const {
+    const QString folder = deckRelative(deck);
+    if (folder.isEmpty()) return false;
+    for (const QString& place : chain(folder))
+        if (QFileInfo(place).isDir()) return true;
+    return false;
+}
+
 QString ProgramFolders::cardPicture(const QString& deck, int card) const {
     const QString folder = deckRelative(deck);
     return folder.isEmpty() ? QString()

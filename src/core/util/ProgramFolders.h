@@ -37,6 +37,8 @@ public:
 
     // Decks. Folders to list, the per-user one first.
     QStringList picsFolders() const;
+    // Whether the deck's folder is there (per-user or shipped).
+    bool hasDeck(const QString& deck) const;
     QString cardPicture(const QString& deck, int card) const;
     QString deckMeaning(const QString& deck, int card, bool reversed) const;
     QString deckMeaningForWriting(const QString& deck, int card, bool reversed) const;

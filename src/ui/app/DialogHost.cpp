@@ -14,14 +14,18 @@
 #include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
 #include "ui/meanings/ShowForm.h"
+#include "ui/output/CommForm.h"
 #include "ui/output/PrintFrm.h"
 #include "ui/output/ReportRunner.h"
+#include "ui/output/WarnForm.h"
 #include "ui/spreads/EditForm.h"
 #include "ui/spreads/SelectSp.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -113,6 +117,41 @@ DialogHost::choosePrintSettings(const core::PrintSettings& current) {
 
 core::ReportOutcome DialogHost::runReport(const ReportWork& work) {
     return ui::runReport(work, st.texts, window_);
+}
+
+std::optional<QString> DialogHost::askComment() {
+    TForm9 dialog(window_);
+    dialog.setTexts(st.text(Text::Comments), st.text(Text::Ok), st.text(Text::NoComments));
+    // In the middle of the table.
+    const QPoint table = window_ ? window_->geometry().topLeft() : QPoint();
+    dialog.move(table + QPoint((st.windowWidth() - dialog.width()) / 2,
+                               (st.windowHeight() - dialog.height()) / 2));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.comment();
+}
+
+std::optional<QString> DialogHost::chooseReadingFile(const FileRequest& request) {
+    QFileDialog dialog(window_);
+    dialog.setNameFilter(QStringLiteral("Reading files (*.reading)"));
+    dialog.setDefaultSuffix(QStringLiteral("reading"));
+    dialog.setDirectory(request.folder);
+    if (request.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(request.name);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.first();
+}
+
+void DialogHost::warnExtraDeck() {
+    TForm14 dialog(st.texts, window_);
+    dialog.exec();
 }
 
 std::optional<core::DeckChoice> DialogHost::chooseDeck() {

@@ -32,6 +32,9 @@ public:
     std::optional<QString> chooseSpread(const SpreadRequest& request) override;
     std::optional<CardChoice> chooseCard(const CardRequest& request) override;
     void openMeaning(int card, bool reversed, const QString& position) override;
+    std::optional<QString> askComment() override;
+    std::optional<QString> chooseReadingFile(const FileRequest& request) override;
+    void warnExtraDeck() override;
 
     std::optional<core::PrintSettings>
     choosePrintSettings(const core::PrintSettings& current) override;

@@ -126,6 +126,9 @@ void TForm1::FormCreate() {
         const QScreen* shown = QWidget::screen();
         return shown ? qRound(shown->logicalDotsPerInch()) : 96;
     };
+    readings_ = std::make_unique<core::SavedReadings>(st, *ops_, *dialogs_, *screen_, [] {
+        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    });
 
     connect(menu_, &MainMenu::triggered, this, &TForm1::runCommand);
     connect(screen_, &TableScreen::controlsApplied, this,
@@ -260,7 +263,11 @@ void TForm1::runCommand(Command command) {
         print_->Print1Click();
         break;
     case Command::Open:
+        readings_->Openreading1Click();
+        break;
     case Command::Save:
+        readings_->Savecurrentreading1Click();
+        break;
     case Command::SaveRestore:
         break;
     }

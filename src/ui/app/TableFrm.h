@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ProgramState.h"
+#include "core/app/SavedReadings.h"
 #include "core/app/TableOperations.h"
 #include "core/deck/PictureCache.h"
 #include "core/deck/Random.h"
@@ -67,6 +68,8 @@ public:
 
     core::ProgramState& state() { return st; }
     core::TableOperations& operations() { return *ops_; }
+    core::SavedReadings& readings() { return *readings_; }
+    core::PictureCache& pictures() { return pictures_; }
     TableCanvas* canvas() const { return canvas_; }
     TableScreen& screen() const { return *screen_; }
     DialogHost& dialogs() const { return *dialogs_; }
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<core::TableOperations> ops_;
     std::unique_ptr<core::PrintCommand> print_;
     std::shared_ptr<platform::office::OfficeBridge> office_; // made at the first Writer export
+    std::unique_ptr<core::SavedReadings> readings_;
     QRect available_;
     bool packDamageTold_ = false;
     bool closed_ = false;

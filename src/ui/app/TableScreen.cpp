@@ -90,7 +90,7 @@ QFrame* divider(QWidget* table, bool sunken) {
 
 TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures,
                          TableCanvas* canvas, QWidget* window)
-    : QObject(window), st(state), pictures_(pictures), canvas_(canvas) {
+    : QObject(window), st(state), pictures_(pictures), canvas_(canvas), window_(window) {
     SpeedButton1 = tableButton(canvas, "Shuffle");
     SpeedButton2 = tableButton(canvas, "Stop");
     SpeedButton2->setEnabled(false);
@@ -109,10 +109,9 @@ TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures
     AdditImg->setCursor(Qt::PointingHandCursor);
     AdditImg->hide();
 
-    // The comments window stands beside the table, hidden until a reading needs it.
+    // The comments window stands beside the table, on top, hidden until a reading needs it.
     commfo = new TForm9(window);
-    commfo->Button2->hide();
-    commfo->Button1->move((commfo->width() - commfo->Button1->width()) / 2, commfo->Button1->y());
+    commfo->makeStanding();
 
     canvas_->renderTable = [this](QPainter& p) { FormPaint(p); };
     canvas_->tableColor = [this] { return qcolor(st.backcolor); };
@@ -160,9 +159,8 @@ void TableScreen::retranslate(const core::InterfaceTexts& texts) {
     SpeedButton1->setText(texts.text(Text::Shuffle));
     SpeedButton2->setText(texts.text(Text::Stop));
     SpeedButton3->setText(texts.text(Text::CutDeck));
-    commfo->setWindowTitle(texts.text(Text::Comments));
-    commfo->Button1->setText(texts.text(Text::Ok));
-    commfo->Button2->setText(texts.text(Text::NoComments));
+    commfo->setTexts(texts.text(Text::Comments), texts.text(Text::Ok),
+                     texts.text(Text::NoComments));
 }
 
 void TableScreen::FormPaint(QPainter& p) {
@@ -229,6 +227,14 @@ void TableScreen::tableChanged() {
 
 void TableScreen::hideComments() {
     commfo->hide();
+}
+
+void TableScreen::showComments(const QString& comment) {
+    commfo->setComment(comment);
+    commfo->show();
+    commfo->raise();
+    // The keys stay with the table.
+    window_->activateWindow();
 }
 
 } // namespace ui

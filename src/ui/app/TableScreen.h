@@ -51,6 +51,7 @@ public:
     void additionalCardChanged() override;
     void tableChanged() override;
     void hideComments() override;
+    void showComments(const QString& comment) override;
 
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
@@ -72,6 +73,7 @@ private:
     core::ProgramState& st;
     core::PictureCache& pictures_;
     TableCanvas* canvas_;
+    QWidget* window_;
     CardBacks backs_;
 };
 

@@ -1,0 +1,183 @@
+#include "SavedReadings.h"
+
+#include "core/app/Folders.h"
+#include "core/app/ProgramState.h"
+#include "core/app/TableDialogs.h"
+#include "core/app/TableObserver.h"
+#include "core/app/TableOperations.h"
+#include "core/spreads/Catalogue.h"
+#include "core/spreads/SpreadFiles.h"
+
+#include <QFileInfo>
+
+namespace core {
+namespace {
+
+const char* const noSuchFile = "No such file!";
+const char* const cannotWrite = "Could not write in a file.";
+
+// Fewer cards than this in play means the Major Arcana alone (22, or 23 with the extra card).
+constexpr int MajorOnlyAtMost = 25;
+
+bool needsExtraCard(int cardsInPlay) {
+    return cardsInPlay == MajorCount + 1 || cardsInPlay == FullDeckCount + 1;
+}
+
+} // namespace
+
+SavedReadings::SavedReadings(ProgramState& state, TableOperations& operations, TableDialogs& d,
+                             TableObserver& o, std::function<QString()> today)
+    : st(state), ops(operations), dialogs(d), observer(o), today_(std::move(today)) {}
+
+ReadingRecord SavedReadings::currentReading(const ProgramState& st, const QString& comment) {
+    ReadingRecord r;
+    r.positionCount = st.spp.CdCount;
+    r.spread = st.sprName;
+    r.deck = st.DeskName;
+    r.cardsInPlay = st.nc;
+    r.majorOnly = st.MajorOnly;
+    r.useReversed = st.UseReversed;
+    r.thalmerStyle = st.ThalmerStyle;
+    r.strength11 = st.Strength11;
+    for (int k = 0; k < st.nc && k < MaxCards; ++k)
+        r.row.append({st.crd[k].number, st.crd[k].reversed});
+    for (int i = 0; i < st.spp.CdCount; ++i)
+        r.positions.append({st.spp.CdCard[i], st.spp.CdReversed[i]});
+    r.comment = comment;
+    return r;
+}
+
+void SavedReadings::Savecurrentreading1Click() {
+    if (!st.SpreadReady || st.CurrentCard < st.spp.CdCount) {
+        dialogs.showMessage(st.text(Text::NoCompleteReading));
+        return;
+    }
+    const QString comment = dialogs.askComment().value_or(QString());
+    TableDialogs::FileRequest request;
+    request.save = true;
+    request.folder = dialogStartFolder(st.folders);
+    request.name =
+        defaultReadingName(today_ ? today_() : QString(), GiveSpreadName(st.texts, st.sprName),
+                           st.numberofextracards != 0);
+    const auto path = dialogs.chooseReadingFile(request);
+    if (!path) return;
+    if (!writeReadingFile(*path, currentReading(st, comment)))
+        dialogs.showMessage(QString::fromLatin1(cannotWrite));
+}
+
+void SavedReadings::Openreading1Click() {
+    TableDialogs::FileRequest request;
+    request.folder = dialogStartFolder(st.folders);
+    const auto path = dialogs.chooseReadingFile(request);
+    if (!path) return;
+    openReading(*path);
+}
+
+QString SavedReadings::catalogueName(const QString& name) const {
+    if (st.Spreads.contains(name)) return name;
+    const QString upper = name.toUpper();
+    for (const QString& entry : st.Spreads)
+        if (entry.toUpper() == upper) return entry;
+    return {};
+}
+
+bool SavedReadings::openReading(const QString& path) {
+    const auto lines = readReadingLines(path);
+    auto reading = lines ? parseReadingHead(*lines) : std::nullopt;
+    if (!reading) {
+        dialogs.showMessage(QString::fromLatin1(noSuchFile));
+        return false;
+    }
+    const QString spread = catalogueName(reading->spread);
+    if (spread.isEmpty()) {
+        dialogs.showMessage(st.text(Text::SpreadNotFound) + QStringLiteral(" '") + reading->spread +
+                            QStringLiteral("'."));
+        return false;
+    }
+    // The spread as it is now says how many position lines follow the row.
+    TSpreadParser probe;
+    probe.ResetParser();
+    if (!ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth)) {
+        dialogs.showMessage(st.text(Text::SpreadDamaged));
+        return false;
+    }
+    if (!parseReadingBody(*lines, probe.CdCount, *reading)) {
+        dialogs.showMessage(QString::fromLatin1(noSuchFile));
+        return false;
+    }
+    if (needsExtraCard(reading->cardsInPlay) && st.numberofextracards == 0) {
+        dialogs.warnExtraDeck();
+        return false;
+    }
+    reading->spread = spread;
+    layOut(*reading);
+    return true;
+}
+
+void SavedReadings::layOut(const ReadingRecord& r) {
+    // Whatever runs on the table now (a shuffle, a pending draw) belongs to the reading left
+    // behind.
+    ops.stopAll();
+    st.ClickComeon = false;
+
+    st.sprName = r.spread;
+    st.spp.ResetParser();
+    ops.MakeSpreadAndImages();
+    st.itisinput = false;
+
+    st.MajorOnly = r.cardsInPlay <= MajorOnlyAtMost;
+    st.controls.label4 = st.MajorOnly ? st.text(Text::MajorOnlyIndicator) : QString();
+    st.UseReversed = r.useReversed;
+    st.ThalmerStyle = r.thalmerStyle;
+    st.Strength11 = r.strength11;
+    if (st.folders.hasDeck(r.deck)) {
+        st.DeskName = r.deck;
+    } else {
+        st.DeskName = QString::fromLatin1(defaults::DeckName);
+        st.Strength11 = false;
+        st.ThalmerStyle = false;
+    }
+
+    // The row is laid out and dealt without a cut, then takes the file's order.
+    const int c = r.cardsInPlay;
+    st.nc = c;
+    st.doopening = true;
+    ops.SetCards();
+    st.controls.additShown = false;
+    observer.controlsChanged();
+    ops.SpeedButton2Click();
+    for (int k = 0; k < c; ++k) {
+        st.crd[k].number = r.row[k].number;
+        st.crd[k].reversed = r.row[k].reversed;
+    }
+
+    const int positions = std::min(int(r.positions.size()), st.spp.CdCount);
+    for (int k = 0; k < positions; ++k) {
+        const ReadingCard& placed = r.positions[k];
+        bool inRow = false;
+        for (int slot = 0; slot < c; ++slot) {
+            if (st.crd[slot].number != placed.number) continue;
+            inRow = true;
+            ops.onclick(slot);
+        }
+        if (!inRow && c < MaxCards) {
+            // A card outside the cards in play is laid from the slot just past the row.
+            st.crd[c].number = placed.number;
+            st.crd[c].reversed = placed.reversed;
+            ops.onclick(c);
+        }
+        ops.CheckHit(k);
+    }
+
+    st.signsneeded = 0;
+    st.controls.label2 = st.text(Text::ReadingOpened);
+    st.cantoggle = true;
+    observer.controlsChanged();
+    observer.tableChanged();
+    if (r.comment.isEmpty())
+        observer.hideComments();
+    else
+        observer.showComments(r.comment);
+}
+
+} // namespace core

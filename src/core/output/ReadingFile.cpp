@@ -1,0 +1,167 @@
+#include "ReadingFile.h"
+
+#include "core/deck/CardNumbers.h"
+#include "core/util/TextFiles.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace core {
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString flag(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A whole decimal number with an optional sign, nothing around it.
+std::optional<int> wholeNumber(QStringView text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+    if (i == text.size()) return std::nullopt;
+    for (qsizetype k = i; k < text.size(); ++k)
+        if (text[k] < u'0' || text[k] > u'9') return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+// The text before the first comma, or the whole line when it has none.
+QStringView firstField(QStringView line) {
+    const qsizetype comma = line.indexOf(u',');
+    return comma < 0 ? line : line.first(comma);
+}
+
+std::optional<int> cardNumber(QStringView line) {
+    const auto number = wholeNumber(firstField(line));
+    if (!number || *number < 0 || *number >= MaxCards) return std::nullopt;
+    return number;
+}
+
+// Line ends of any kind become CR LF.
+QString withCrLf(QString text) {
+    text.replace(crlf, QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QStringLiteral("\n"), crlf);
+    return text;
+}
+
+} // namespace
+
+QString SlashesToDots(QString text) {
+    text.replace(u'/', u'.');
+    text.replace(u'\\', u'.');
+    return text;
+}
+
+QString defaultReadingName(const QString& shortDate, const QString& spreadName, bool extraCard) {
+    const QString middle = extraCard ? QStringLiteral(" -Ilvo Zen Tarot- ") : QStringLiteral(" - ");
+    // The spread's name comes from a language pack and may hold a slash too: the name offered
+    // is always a plain file name.
+    return SlashesToDots(SlashesToDots(shortDate) + middle + spreadName);
+}
+
+QStringList readingFileLines(const ReadingRecord& r) {
+    QStringList lines;
+    lines << QString::number(r.positionCount) << r.spread << r.deck;
+    lines << QString::number(r.cardsInPlay) + u',' + flag(r.majorOnly) + u',' +
+                 flag(r.useReversed) + u',' + flag(r.thalmerStyle) + u',' + flag(r.strength11);
+    for (const ReadingCard& card : r.row) {
+        bool laid = false;
+        for (const ReadingCard& placed : r.positions)
+            laid = laid || placed.number == card.number;
+        lines << QString::number(card.number) + u',' + flag(card.reversed) + u',' + flag(!laid);
+    }
+    for (const ReadingCard& placed : r.positions)
+        lines << QString::number(placed.number) + u',' + flag(placed.reversed);
+    if (!r.comment.isEmpty()) lines << withCrLf(r.comment);
+    return lines;
+}
+
+bool writeReadingFile(const QString& path, const ReadingRecord& reading) {
+    return writeTextLines(path, readingFileLines(reading));
+}
+
+std::optional<QStringList> readingLinesFromBytes(const QByteArray& bytes) {
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(view);
+    if (decoder.hasError()) return std::nullopt;
+    QStringList lines = splitLines(text);
+    for (QString& line : lines)
+        line = trimControls(line);
+    return lines;
+}
+
+std::optional<QStringList> readReadingLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return readingLinesFromBytes(file.readAll());
+}
+
+std::optional<ReadingRecord> parseReadingHead(const QStringList& lines) {
+    if (lines.size() < 4) return std::nullopt;
+    ReadingRecord r;
+    const auto count = wholeNumber(lines[0]);
+    if (!count) return std::nullopt;
+    r.positionCount = *count;
+    r.spread = lines[1];
+    r.deck = lines[2];
+    if (!isPlainName(r.spread) || !isPlainName(r.deck)) return std::nullopt;
+
+    // C, then one field at a time; the fourth flag is the rest of the line.
+    const QStringList fields = lines[3].split(u',');
+    const auto cards = wholeNumber(fields[0]);
+    if (!cards || *cards < 0 || *cards > MaxCards) return std::nullopt;
+    r.cardsInPlay = *cards;
+    const auto isOn = [](const QString& field) { return field == QLatin1String("1"); };
+    r.majorOnly = isOn(fields.value(1));
+    r.useReversed = isOn(fields.value(2));
+    r.thalmerStyle = isOn(fields.value(3));
+    r.strength11 = fields.size() > 4 && isOn(fields.mid(4).join(u','));
+    return r;
+}
+
+bool parseReadingBody(const QStringList& lines, int positions, ReadingRecord& r) {
+    const int c = r.cardsInPlay;
+    if (c < 0 || c > MaxCards || positions < 0 || positions > MaxCards) return false;
+    if (lines.size() < 4 + qsizetype(c) + positions) return false;
+
+    QList<ReadingCard> row;
+    std::array<bool, MaxCards> inPlay{};
+    for (int k = 0; k < c; ++k) {
+        const QString& line = lines[4 + k];
+        const auto number = cardNumber(line);
+        if (!number || inPlay[*number]) return false;
+        inPlay[*number] = true;
+        row.append({*number, line.split(u',').value(1) == QLatin1String("1")});
+    }
+
+    QList<ReadingCard> placed;
+    for (int k = 0; k < positions; ++k) {
+        const QString& line = lines[4 + c + k];
+        const auto number = cardNumber(line);
+        if (!number) return false;
+        // A card that is not in play is laid from the slot just past the row; with 79 cards in
+        // play there is none, and every card is in play in a sound file anyway.
+        if (!inPlay[*number] && c >= MaxCards) return false;
+        const qsizetype comma = line.indexOf(u',');
+        placed.append({*number, comma >= 0 && line.mid(comma + 1, 1) == QLatin1String("1")});
+    }
+
+    QString comment;
+    for (qsizetype i = 4 + c + positions; i < lines.size(); ++i)
+        comment += lines[i] + crlf;
+
+    r.row = row;
+    r.positions = placed;
+    r.comment = comment;
+    return true;
+}
+
+} // namespace core

@@ -1,0 +1,173 @@
+// Saving and opening a reading in the real window, through the comments window and the file
+// dialogs.
+#include "SteppingPacer.h"
+#include "TestSupport.h"
+#include "ui/app/TableFrm.h"
+#include "ui/output/CommForm.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+
+using namespace ui;
+
+namespace {
+
+// Answers the modal windows as they come up, each with the next step whose window kind matches.
+// A message box is noted and closed; any other window nobody expected is cancelled, so a test
+// never waits for ever.
+struct ModalScript {
+    struct Step {
+        const char* kind;
+        std::function<void(QWidget*)> answer;
+    };
+    std::deque<Step> steps;
+    QStringList seen;
+    QTimer timer;
+
+    ModalScript() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            const QString kind = QString::fromLatin1(modal->metaObject()->className());
+            if (!steps.empty() && kind == QLatin1String(steps.front().kind)) {
+                seen << kind;
+                const Step step = steps.front();
+                steps.pop_front();
+                step.answer(modal);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen << box->text();
+                box->done(QMessageBox::Ok);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                seen << "unexpected " + kind;
+                dialog->reject();
+            }
+        });
+        timer.start(10);
+    }
+};
+
+// Types the path into the file dialog's name box, as a user would, and accepts it.
+void answerFile(QWidget* modal, const QString& path) {
+    auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    QMetaObject::invokeMethod(modal, "accept");
+}
+
+} // namespace
+
+class TestReadingWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() {
+        testsupport::writeLines(dir.filePath("Langs/English/List.lng"),
+                                testsupport::numberedTexts());
+        testsupport::writeLines(dir.filePath("Langs/English/Cards.lng"),
+                                testsupport::numberedTitles());
+        testsupport::writeFile(dir.filePath("Spreads/English/Three.spread"),
+                               "3\n0,0,past\n100,0,present\n200,0,future\n");
+        for (int n = 0; n < 78; ++n)
+            testsupport::writeFile(dir.filePath(QStringLiteral("Pics/Velloran/%1.jpg").arg(n)),
+                                   testsupport::jpegBytes(20, 34));
+    }
+
+    void saveAndReopenThroughTheDialogs() {
+        auto pacer = std::make_shared<SteppingPacer>();
+        TForm1::Options o;
+        o.tarotDir = dir.path();
+        o.settingsFile = dir.filePath("settings/Tarot.reg");
+        o.screen = QRect(0, 0, 1024, 768);
+        o.pacer = pacer;
+        o.randomSeed = 3;
+        TForm1 w(o);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto& st = w.state();
+        auto& ops = w.operations();
+        st.cuttingdeck = false;
+        st.UseReversed = true;
+
+        // A finished reading.
+        ops.startReading(QStringLiteral("Three"));
+        ops.SpeedButton1Click();
+        pacer->run(3);
+        ops.SpeedButton2Click();
+        pacer->run();
+        for (int slot = 10; st.CurrentCard < 3; ++slot) {
+            const int position = st.CurrentCard;
+            ops.onclick(slot);
+            ops.CheckHit(position);
+        }
+        const auto cards = st.spp.CdCard;
+        const auto reversed = st.spp.CdReversed;
+
+        ModalScript script;
+        QString commentCaption, offered;
+        script.steps.push_back({"ui::TForm9", [&](QWidget* m) {
+                                    auto* comments = static_cast<TForm9*>(m);
+                                    commentCaption = comments->windowTitle();
+                                    QTest::keyClicks(comments->Memo1, "Asked at dawn");
+                                    QTest::keyClick(comments->Memo1, Qt::Key_Return);
+                                    QTest::keyClicks(comments->Memo1, "  and again at dusk");
+                                    QTest::mouseClick(comments->Button1, Qt::LeftButton);
+                                }});
+        const QString path = dir.filePath("Saved/dawn.reading");
+        script.steps.push_back({"QFileDialog", [&](QWidget* m) {
+                                    auto* files = static_cast<QFileDialog*>(m);
+                                    offered = files->selectedFiles().value(0);
+                                    answerFile(m, path);
+                                }});
+        w.Savecurrentreading1->trigger();
+        QCOMPARE(script.seen, (QStringList{"ui::TForm9", "QFileDialog"}));
+        QCOMPARE(commentCaption, QStringLiteral("T112"));
+        QVERIFY(offered.startsWith(dir.filePath("Saved/")));
+        QVERIFY2(QFileInfo(offered).fileName().contains(QStringLiteral(" - Three")),
+                 qPrintable(offered));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                                 "3\r\nThree\r\nVelloran\r\n78,0,1,0,0\r\n"));
+        QVERIFY(bytes.endsWith("\r\nAsked at dawn\r\n  and again at dusk\r\n"));
+
+        // Something else on the table, with the Major Arcana on; then the reading comes back.
+        w.MajorArcanaonly1->trigger();
+        QVERIFY(w.MajorArcanaonly1->isChecked());
+        ops.startReading(QStringLiteral("Three"));
+        QVERIFY(!st.SpreadReady);
+        script.seen.clear();
+        script.steps.push_back({"QFileDialog", [&](QWidget* m) { answerFile(m, path); }});
+        w.Openreading1->trigger();
+        QCOMPARE(script.seen, QStringList{"QFileDialog"});
+        QVERIFY(st.SpreadReady);
+        QCOMPARE(st.CurrentCard, 3);
+        QCOMPARE(st.spp.CdCard, cards);
+        QCOMPARE(st.spp.CdReversed, reversed);
+        QVERIFY(!w.MajorArcanaonly1->isChecked());
+        QVERIFY(w.Usereversedpositions1->isChecked());
+        QCOMPARE(w.Label2->text(), QStringLiteral("T116"));
+        QVERIFY(w.commfo->isVisible());
+        QCOMPARE(w.commfo->Memo1->toPlainText(),
+                 QStringLiteral("Asked at dawn\nand again at dusk\n"));
+        QVERIFY(w.commfo->Button2->isHidden());
+        // OK puts the standing comments window away.
+        QTest::mouseClick(w.commfo->Button1, Qt::LeftButton);
+        QVERIFY(!w.commfo->isVisible());
+    }
+};
+
+QTEST_MAIN(TestReadingWindow)
+#include "tst_readingwindow.moc"

@@ -1,0 +1,451 @@
+// Reading files: writing, reading back, and opening them onto the table through the operations.
+#include "FakeTable.h"
+#include "SteppingPacer.h"
+#include "TestSupport.h"
+#include "core/app/ProgramState.h"
+#include "core/app/SavedReadings.h"
+#include "core/app/TableOperations.h"
+#include "core/deck/Random.h"
+#include "core/output/ReadingFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace core;
+
+namespace {
+
+const QString noSuchFile = QStringLiteral("No such file!");
+
+// A sound reading file: the row holds the cards in play in order (every other one reversed), the
+// positions hold `placed`.
+QStringList soundFile(int c, const QString& spread, const QString& deck,
+                      const QList<ReadingCard>& placed, const QString& flags = "0,1,0,0") {
+    QStringList lines{QString::number(placed.size()), spread, deck,
+                      QString::number(c) + u',' + flags};
+    for (int v = 0; v < c; ++v)
+        lines << QStringLiteral("%1,%2,0").arg(cardForDealValue(v, c)).arg(v % 2);
+    for (const ReadingCard& p : placed)
+        lines << QStringLiteral("%1,%2").arg(p.number).arg(p.reversed ? 1 : 0);
+    return lines;
+}
+
+QByteArray bytesOf(const QStringList& lines) {
+    return "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+} // namespace
+
+class TestSavedReadings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    ProgramState st;
+    FakeTable view;
+    SteppingPacer pacer;
+    Random random{1};
+    std::unique_ptr<TableOperations> ops;
+    std::unique_ptr<SavedReadings> readings;
+
+    void freshTable() {
+        readings.reset();
+        ops.reset();
+        st = ProgramState();
+        st.folders = ProgramFolders(dir.path());
+        st.langu = "English";
+        st.texts = InterfaceTexts(testsupport::numberedTexts());
+        st.windowSize = QSize(1024, 768);
+        st.Spreads = {"Three", "Querent"};
+        st.DeskName = "Velloran";
+        st.nc = 78;
+        st.spp.ResetParser();
+        view = FakeTable();
+        pacer.queue.clear();
+        ops = std::make_unique<TableOperations>(st, view, view, view, pacer, random);
+        readings = std::make_unique<SavedReadings>(st, *ops, view, view,
+                                                   [] { return QStringLiteral("31/12/2024"); });
+    }
+
+    // A whole live reading: the spread (significators answered from `significators`), shuffle,
+    // stop, a card drawn from the row into every position and turned up.
+    void playReading(const QString& spread, std::initializer_list<int> significators = {}) {
+        view.spreadAnswers.push_back({true, spread});
+        for (int c : significators)
+            view.cardAnswers.push_back(TableDialogs::CardChoice{c, false});
+        ops->Selectnewspread2Click();
+        pacer.run();
+        ops->SpeedButton1Click();
+        pacer.run(3);
+        ops->SpeedButton2Click();
+        pacer.run();
+        QVERIFY(st.SpreadReady);
+        for (int slot = st.nc - 1; st.CurrentCard < st.spp.CdCount; --slot) {
+            if (st.crd[slot].x == TCard::OffTable) continue;
+            const int position = st.CurrentCard;
+            ops->onclick(slot);
+            ops->CheckHit(position);
+        }
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath("Saved/" + name);
+        testsupport::writeFile(path, bytes);
+        return path;
+    }
+
+    // What a user sees of the table and the options, for "nothing changed".
+    static QStringList snapshot(const ProgramState& s) {
+        QStringList out{s.sprName,
+                        s.DeskName,
+                        QString::number(s.nc),
+                        QStringLiteral("flags %1%2%3%4")
+                            .arg(s.MajorOnly)
+                            .arg(s.UseReversed)
+                            .arg(s.ThalmerStyle)
+                            .arg(s.Strength11),
+                        QStringLiteral("ready %1 current %2").arg(s.SpreadReady).arg(s.CurrentCard),
+                        s.controls.label1,
+                        s.controls.label2,
+                        s.controls.label4};
+        QString row;
+        for (int k = 0; k < MaxCards; ++k)
+            row += QStringLiteral("%1%2@%3,%4 ")
+                       .arg(s.crd[k].number)
+                       .arg(s.crd[k].reversed ? "r" : "")
+                       .arg(s.crd[k].x)
+                       .arg(s.crd[k].y);
+        out << row;
+        QString spread = QString::number(s.spp.CdCount) + u':';
+        for (int i = 0; i < s.spp.CdCount; ++i)
+            spread += QStringLiteral(" %1%2%3")
+                          .arg(s.spp.CdCard[i])
+                          .arg(s.spp.CdReversed[i] ? "r" : "", s.spp.CdOpened[i] ? "o" : "");
+        out << spread;
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        testsupport::writeFile(dir.filePath("Spreads/English/Three.spread"),
+                               "3\n0,0,past\n100,0,present\n200,0,future\n");
+        testsupport::writeFile(dir.filePath("Spreads/English/Querent.spread"),
+                               "3\nS,0,0,you\n100,0,first\n200,0,second\n");
+        QDir().mkpath(dir.filePath("Pics/Velloran"));
+        QDir().mkpath(dir.filePath("Pics/Other"));
+        QDir().mkpath(dir.filePath("Saved"));
+    }
+    void init() { freshTable(); }
+
+    // Save a live reading, start again from nothing, open it: the same table comes back.
+    void saveThenOpenBringsTheReadingBack() {
+        st.UseReversed = true;
+        st.ThalmerStyle = true;
+        st.DeskName = "Other";
+        playReading("Querent", {40});
+        view.commentAnswers.push_back(QStringLiteral("  Will it rain?  \r\n\tYes.\r\n"));
+        const QString path = dir.filePath("Saved/round.reading");
+        view.fileAnswers.push_back(path);
+        readings->Savecurrentreading1Click();
+        QVERIFY(view.messages.isEmpty());
+        const ProgramState saved = st;
+        QVERIFY(saved.spp.CdReversed[1] != saved.spp.CdReversed[2]); // both ways are tried
+
+        freshTable();
+        view.fileAnswers.push_back(path);
+        readings->Openreading1Click();
+        QCOMPARE(view.messages, QStringList());
+        QCOMPARE(view.fileRequests.size(), 1);
+        QVERIFY(!view.fileRequests[0].save);
+        QCOMPARE(st.sprName, QStringLiteral("Querent"));
+        QCOMPARE(st.DeskName, QStringLiteral("Other"));
+        QCOMPARE(st.nc, 78);
+        QVERIFY(!st.MajorOnly && st.UseReversed && st.ThalmerStyle && !st.Strength11);
+        for (int k = 0; k < 78; ++k) {
+            QCOMPARE(st.crd[k].number, saved.crd[k].number);
+            QCOMPARE(st.crd[k].reversed, saved.crd[k].reversed);
+        }
+        QCOMPARE(st.spp.CdCount, 3);
+        QCOMPARE(st.spp.CdCard[0], 40);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(st.spp.CdCard[i], saved.spp.CdCard[i]);
+            // A significator takes the flag its slot got at the deal, as the row line says.
+            if (!st.spp.CdSign[i]) QCOMPARE(st.spp.CdReversed[i], saved.spp.CdReversed[i]);
+            QVERIFY(st.spp.CdChosen[i] && st.spp.CdOpened[i]);
+            // The laid cards left the row.
+            for (int k = 0; k < 78; ++k)
+                if (st.crd[k].number == st.spp.CdCard[i]) QCOMPARE(st.crd[k].x, TCard::OffTable);
+        }
+        QVERIFY(st.SpreadReady);
+        QCOMPARE(st.CurrentCard, 3);
+        QCOMPARE(st.signsneeded, 0);
+        QVERIFY(st.cantoggle);
+        QVERIFY(!st.itisinput);
+        QCOMPARE(st.controls.label2, QStringLiteral("T116"));
+        QCOMPARE(view.commentShown, QStringLiteral("Will it rain?\r\nYes.\r\n\r\n"));
+        QVERIFY(view.commentsVisible);
+        // A click on a laid card now opens its meaning.
+        ops->crdbmpclick(1);
+        QCOMPARE(view.meaningsOpened, QList<int>{st.spp.CdCard[1]});
+    }
+
+    // The bytes of a small reading with the Major Arcana alone and a two-line comment.
+    void writtenFileMatchesTheFixture() {
+        st.nc = 22;
+        st.MajorOnly = true;
+        st.Strength11 = true;
+        st.sprName = "Three";
+        st.DeskName = "Velloran";
+        for (int k = 0; k < 22; ++k) {
+            st.crd[k].number = 21 - k;
+            st.crd[k].reversed = k % 5 == 0;
+        }
+        st.spp.CdCount = 3;
+        st.spp.CdCard = {{2, 19, 7}};
+        st.spp.CdReversed = {{false, false, true}};
+        const QString path = dir.filePath("small.reading");
+        QVERIFY(writeReadingFile(
+            path, SavedReadings::currentReading(st, QStringLiteral("Career\nAsked on Monday"))));
+        QFile written(path), fixture(QUORVANE_FIXTURES "/reading/small.reading");
+        QVERIFY(written.open(QIODevice::ReadOnly) && fixture.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), fixture.readAll());
+        // With no comment the file ends with the last position line.
+        QVERIFY(writeReadingFile(path, SavedReadings::currentReading(st, QString())));
+        QFile again(path);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QVERIFY(again.readAll().endsWith("\r\n19,0\r\n7,1\r\n"));
+    }
+
+    void defaultFileName_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("spread");
+        QTest::addColumn<bool>("extraCard");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slashes") << "31/12/2024"
+                                 << "Question 2" << false << "31.12.2024 - Question 2";
+        QTest::newRow("backslashes") << "31\\12\\24"
+                                     << "Three" << false << "31.12.24 - Three";
+        QTest::newRow("dots stay") << "31.12.2024"
+                                   << "Three" << false << "31.12.2024 - Three";
+        QTest::newRow("extra card") << "2024/12/31"
+                                    << "Three" << true << "2024.12.31 -Ilvo Zen Tarot- Three";
+        QTest::newRow("slash in a pack's name") << "1/2/3"
+                                                << "Yes/No" << false << "1.2.3 - Yes.No";
+    }
+    void defaultFileName() {
+        QFETCH(QString, date);
+        QFETCH(QString, spread);
+        QFETCH(bool, extraCard);
+        QFETCH(QString, name);
+        QCOMPARE(defaultReadingName(date, spread, extraCard), name);
+    }
+
+    // The save offers the date and the spread's display name in the Saved folder; cancelling the
+    // comment saves without one; cancelling the file dialog writes nothing.
+    void saveAsksForCommentThenFile() {
+        readings->Savecurrentreading1Click();
+        QCOMPARE(view.messages, QStringList{"T92"});
+        QVERIFY(view.fileRequests.isEmpty());
+
+        playReading("Three");
+        readings->Savecurrentreading1Click(); // "No comments", then the dialog is cancelled
+        QCOMPARE(view.fileRequests.size(), 1);
+        QVERIFY(view.fileRequests[0].save);
+        QCOMPARE(view.fileRequests[0].name, QStringLiteral("31.12.2024 - Three"));
+        QCOMPARE(view.fileRequests[0].folder, dir.filePath("Saved/"));
+        QVERIFY(!QFile::exists(dir.filePath("Saved/31.12.2024 - Three")));
+    }
+
+    // 22 or 23 cards in play mean the Major Arcana alone, 78 or 79 the whole deck, whatever the
+    // file's flag says. A laid card outside the cards in play takes the slot past the row.
+    void majorArcanaFollowsTheCards_data() {
+        QTest::addColumn<int>("c");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<bool>("major");
+        QTest::newRow("22") << 22 << "0,0,0,0" << true;
+        QTest::newRow("23") << 23 << "0,0,0,0" << true;
+        QTest::newRow("78") << 78 << "1,0,0,0" << false;
+        QTest::newRow("79") << 79 << "1,0,0,0" << false;
+    }
+    void majorArcanaFollowsTheCards() {
+        QFETCH(int, c);
+        QFETCH(QString, flags);
+        QFETCH(bool, major);
+        st.numberofextracards = 1;
+        const QString path =
+            write("major.reading", bytesOf(soundFile(c, "Querent", "Velloran",
+                                                     {{40, true}, {3, false}, {20, true}}, flags)));
+        QVERIFY(readings->openReading(path));
+        QCOMPARE(st.MajorOnly, major);
+        QCOMPARE(st.controls.label4, major ? QStringLiteral("T115") : QString());
+        QCOMPARE(st.nc, c);
+        QCOMPARE(st.spp.CdCard[0], 40);
+        // Cards in play keep the flag of their row line (odd slots are reversed), whatever the
+        // position line says; card 40 takes its own when it is not in play.
+        QVERIFY(st.spp.CdReversed[1]);
+        QVERIFY(!st.spp.CdReversed[2]);
+        QCOMPARE(st.spp.CdReversed[0], major);
+        if (major) QCOMPARE(st.crd[c].number, 40);
+        QVERIFY(st.spp.CdOpened[0] && st.spp.CdOpened[1] && st.spp.CdOpened[2]);
+    }
+
+    // A damaged file is read and checked whole before anything changes: "No such file!" and the
+    // table, the options and the comments window stay as they were.
+    void damagedFileChangesNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QStringList good =
+            soundFile(78, "Three", "Velloran", {{5, false}, {17, true}, {40, false}});
+        auto with = [&](int line, const QString& text) {
+            QStringList l = good;
+            l[line] = text;
+            return bytesOf(l);
+        };
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("too few lines") << bytesOf(good.mid(0, good.size() - 1));
+        QTest::newRow("only the head") << bytesOf(good.mid(0, 4));
+        QTest::newRow("C negative") << with(3, "-1,0,0,0,0");
+        QTest::newRow("C huge") << with(3, "99999999999,0,0,0,0");
+        QTest::newRow("C past the deck") << with(3, "80,0,0,0,0");
+        QTest::newRow("line 1 not a number") << with(0, "three");
+        QTest::newRow("C not a number") << with(3, "seventy,0,1,0,0");
+        QTest::newRow("row card not a number") << with(10, "x,0,0");
+        QTest::newRow("position card not a number") << with(82, "1O,1");
+        QTest::newRow("row card above 78") << with(4, "79,0,0");
+        QTest::newRow("position card negative") << with(83, "-5,0");
+        QTest::newRow("a card twice in the row") << with(5, "0,0,0");
+        QTest::newRow("invalid UTF-8") << bytesOf(good) + "\xC3\x28\xFF\r\n";
+        QTest::newRow("spread name with ../") << with(1, "../English/Three");
+        QTest::newRow("spread name ..") << with(1, "..");
+        QTest::newRow("deck name with a separator") << with(2, "Velloran/../..");
+        QTest::newRow("empty deck name") << with(2, "");
+        // 79 cards in play and a laid card that is none of them: no spare slot is left.
+        QStringList all =
+            soundFile(79, "Three", "Velloran", {{78, false}, {17, true}, {40, false}});
+        all[4 + 78] = "77,0,0";
+        QTest::newRow("79 in play, laid card not among them") << bytesOf(all);
+    }
+    void damagedFileChangesNothing() {
+        QFETCH(QByteArray, bytes);
+        st.numberofextracards = 1;
+        st.UseReversed = true;
+        st.Strength11 = true;
+        playReading("Querent", {12});
+        view.showComments(QStringLiteral("kept"));
+        const QStringList before = snapshot(st);
+        const QString path = write("damaged.reading", bytes);
+        QVERIFY(!readings->openReading(path));
+        QCOMPARE(view.messages, QStringList{noSuchFile});
+        QCOMPARE(snapshot(st), before);
+        QVERIFY(view.commentsVisible);
+        QCOMPARE(view.positionsBuilt, 1);
+    }
+
+    void missingFileIsNoSuchFile() {
+        QVERIFY(!readings->openReading(dir.filePath("Saved/none.reading")));
+        QCOMPARE(view.messages, QStringList{noSuchFile});
+    }
+
+    // A file the program refuses (a spread no longer in the catalogue, a 79-card reading while
+    // the deck has 78) leaves the four options of line 4 alone as well.
+    void refusedFileLeavesTheOptions() {
+        playReading("Three");
+        const QStringList before = snapshot(st);
+        const QString unknown = write(
+            "unknown.reading", bytesOf(soundFile(22, "Nope", "Velloran", {{1, false}}, "1,1,1,1")));
+        QVERIFY(!readings->openReading(unknown));
+        QCOMPARE(view.messages, QStringList{"T108 'Nope'."});
+        QCOMPARE(snapshot(st), before);
+
+        const QString zen = write(
+            "zen.reading", bytesOf(soundFile(79, "Three", "Velloran",
+                                             {{78, false}, {1, true}, {2, false}}, "1,1,1,1")));
+        QVERIFY(!readings->openReading(zen));
+        QCOMPARE(view.extraDeckWarnings, 1);
+        QCOMPARE(snapshot(st), before);
+        QCOMPARE(view.positionsBuilt, 1);
+    }
+
+    // Files the program opens even though they are odd.
+    void oddButSoundFiles() {
+        // A deck that is no longer there: the standard deck with plain naming.
+        QVERIFY(readings->openReading(write(
+            "gone.reading", bytesOf(soundFile(78, "Three", "Gone",
+                                              {{5, false}, {6, false}, {7, false}}, "0,0,1,1")))));
+        QCOMPARE(st.DeskName, QStringLiteral("Velloran"));
+        QVERIFY(!st.ThalmerStyle && !st.Strength11);
+
+        // Line 1 disagrees with the spread: the spread's own count of positions is read, and the
+        // rest is comment. A comment of a megabyte comes back whole.
+        QStringList lines = soundFile(78, "Three", "Other", {{5, false}, {6, false}, {7, false}});
+        lines[0] = "2";
+        const QString big(1 << 20, u'x');
+        lines << "  " + big + "  ";
+        QVERIFY(readings->openReading(write("big.reading", bytesOf(lines))));
+        QCOMPARE(st.DeskName, QStringLiteral("Other"));
+        QCOMPARE(st.spp.CdCard[2], 7);
+        QCOMPARE(view.commentShown, big + "\r\n");
+        QVERIFY(view.messages.isEmpty());
+    }
+
+    // A spread name that differs from the catalogue's only in letter case takes the catalogue's
+    // spelling, so the spread file is found where names are case-sensitive.
+    void spreadNameTakesTheCataloguesSpelling() {
+        const QString path = write(
+            "case.reading",
+            bytesOf(soundFile(78, "tHREE", "Velloran", {{1, false}, {2, false}, {3, false}})));
+        QVERIFY(readings->openReading(path));
+        QCOMPARE(st.sprName, QStringLiteral("Three"));
+        QCOMPARE(st.spp.CdCount, 3);
+        QVERIFY(view.messages.isEmpty());
+        QVERIFY(!view.commentsVisible);
+    }
+
+    // A write that fails says so and leaves the reading on the table and the old file whole;
+    // a successful one replaces the old file completely.
+    void failedWriteKeepsEverything() {
+        playReading("Three");
+        const QStringList before = snapshot(st);
+        const QString folderInTheWay = dir.filePath("Saved/folder.reading");
+        QDir().mkpath(folderInTheWay + "/inside");
+        for (const QString& path : {folderInTheWay, dir.filePath("Saved/missing/x.reading")}) {
+            view.messages.clear();
+            view.fileAnswers.push_back(path);
+            readings->Savecurrentreading1Click();
+            QCOMPARE(view.messages, QStringList{"Could not write in a file."});
+            QCOMPARE(snapshot(st), before);
+        }
+        QVERIFY(QFileInfo(folderInTheWay + "/inside").isDir());
+        QCOMPARE(
+            QDir(dir.filePath("Saved")).entryList({"*folder*"}, QDir::AllEntries | QDir::Hidden),
+            QStringList{"folder.reading"}); // no half-written file beside it
+
+        const QString path = dir.filePath("Saved/twice.reading");
+        testsupport::writeFile(path, QByteArray(10000, 'o'));
+        view.messages.clear();
+        view.fileAnswers.push_back(path);
+        readings->Savecurrentreading1Click();
+        QVERIFY(view.messages.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytesOf(readingFileLines(SavedReadings::currentReading(st, {}))));
+    }
+
+    // Opening from the middle of a shuffle ends it and lays the reading.
+    void openingDuringAShuffle() {
+        view.spreadAnswers.push_back({true, "Three"});
+        ops->Selectnewspread2Click();
+        ops->SpeedButton1Click();
+        pacer.run(3);
+        QVERIFY(st.Shuffle);
+        QVERIFY(readings->openReading(write(
+            "s.reading",
+            bytesOf(soundFile(78, "Three", "Velloran", {{5, false}, {6, true}, {7, false}})))));
+        QVERIFY(!st.Shuffle);
+        pacer.run(50);
+        QVERIFY(st.SpreadReady);
+        QCOMPARE(st.CurrentCard, 3);
+        QVERIFY(st.spp.CdOpened[2]);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSavedReadings)
+#include "tst_savedreadings.moc"

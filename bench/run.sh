@@ -58,6 +58,8 @@ measure() { # deck name, deck folder
     $build/bench/bench_table "$2" 11
     echo "== a click on a face-up card to its meaning window painted, with the $1 deck"
     $build/bench/bench_meaning "$2" 31
+    echo "== opening a saved 79-position reading with the $1 deck, beside decoding its 79 pictures"
+    $build/bench/bench_reading "$2" 11
     echo "== reports with the $1 deck: report pictures, the page, the PDF and the Writer document"
     $build/bench/bench_reports "$2"
 }

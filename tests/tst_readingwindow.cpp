@@ -2,6 +2,7 @@
 // dialogs.
 #include "SteppingPacer.h"
 #include "TestSupport.h"
+#include "core/app/Pacer.h"
 #include "ui/app/TableFrm.h"
 #include "ui/output/CommForm.h"
 
@@ -166,6 +167,54 @@ private slots:
         // OK puts the standing comments window away.
         QTest::mouseClick(w.commfo->Button1, Qt::LeftButton);
         QVERIFY(!w.commfo->isVisible());
+    }
+
+    // A reading given on the command line (a double click in the file manager) is on the table
+    // once the window is up; a missing or damaged one gets the usual message and the program
+    // carries on with an empty table.
+    void readingFromTheCommandLine_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no such file at all
+        QTest::addColumn<bool>("laid");
+        QTest::newRow("a saved reading")
+            << QByteArray("\xEF\xBB\xBF"
+                          "3\r\nThree\r\nVelloran\r\n78,0,0,0,0\r\n") +
+                   [] {
+                       QByteArray row;
+                       for (int n = 0; n < 78; ++n)
+                           row += QByteArray::number(n) + (n == 6 ? ",1,0\r\n" : ",0,1\r\n");
+                       return row;
+                   }() +
+                   "5,0\r\n6,0\r\n7,0\r\n"
+            << true;
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("damaged") << QByteArray("3\r\nThree\r\n") << false;
+    }
+    void readingFromTheCommandLine() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, laid);
+        const QString path = dir.filePath("Saved/given.reading");
+        QFile::remove(path);
+        if (!content.isEmpty()) testsupport::writeFile(path, content);
+        TForm1::Options o;
+        o.tarotDir = dir.path();
+        o.settingsFile = dir.filePath("settings/given.reg");
+        o.screen = QRect(0, 0, 1024, 768);
+        o.pacer = std::make_shared<core::ImmediatePacer>();
+        o.openAtStart = path;
+        ModalScript script;
+        TForm1 w(o);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.state().SpreadReady || !script.seen.isEmpty());
+        QCOMPARE(w.state().SpreadReady, laid);
+        if (laid) {
+            QCOMPARE(w.state().CurrentCard, 3);
+            QCOMPARE(w.state().spp.CdCard[1], 6);
+            QVERIFY(w.state().spp.CdReversed[1]);
+            QVERIFY(script.seen.isEmpty());
+        } else {
+            QCOMPARE(script.seen, QStringList{"No such file!"});
+        }
     }
 };
 

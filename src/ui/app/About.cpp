@@ -48,7 +48,8 @@ TForm6::TForm6(const Request& request, QWidget* parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(starrySky()));
 
-    Label1 = label(QStringLiteral("Quorvane 5.2"), roboto(24, true), Qt::yellow, true, this);
+    Label1 = label(QStringLiteral("Quorvane " QUORVANE_VERSION), roboto(24, true), Qt::yellow, true,
+                   this);
     Label1->adjustSize();
     Label1->move(104, 40);
 

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -146,6 +147,11 @@ void TForm1::FormCreate() {
 
     screen_->controlsChanged();
     tellDamagedPack();
+    if (!options_.openAtStart.isEmpty()) {
+        // Once the window is up, so that a message about the file has the table behind it.
+        const QString path = QFileInfo(options_.openAtStart).absoluteFilePath();
+        QTimer::singleShot(0, this, [this, path] { readings_->openReading(path); });
+    }
 }
 
 void TForm1::coverScreen() {

@@ -59,6 +59,7 @@ public:
         std::shared_ptr<platform::Clock> clock;
         std::shared_ptr<core::Pacer> pacer;      // timers when empty
         std::optional<std::uint32_t> randomSeed; // the clock seeds the generator when empty
+        QString openAtStart; // a reading file to open once the table is up (the command line)
         // The office the Writer export talks to; the office suite's bridge when empty.
         std::function<std::shared_ptr<platform::office::OfficeBridge>()> office;
     };

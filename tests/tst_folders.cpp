@@ -5,6 +5,7 @@
 #include "core/deck/DeckChoice.h"
 #include "core/lang/LanguageChoice.h"
 #include "core/meanings/MeaningEdit.h"
+#include "core/output/ReadingFile.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadFiles.h"
 #include "core/spreads/TSpreadParser.h"
@@ -95,6 +96,28 @@ private slots:
         QCOMPARE(edit.loadText(), QStringLiteral("mine\r\n"));
         MeaningEdit noDeck(f, {"Nowhere", "German", 9, true}, savethis, saveall, "failed");
         QVERIFY(!noDeck.write("mine", {true, false})); // a deck that does not exist is not made
+    }
+
+    // A per-user folder that cannot be made (a file stands in its place): every write fails
+    // cleanly, so the program can give each its own message.
+    void unwritableUserFolder() {
+        QTemporaryDir other;
+        writeFile(other.filePath("blocked"), "a file, not a folder");
+        const ProgramFolders f(program(), other.filePath("blocked"), other.filePath("cache"));
+        bool savethis = true;
+        bool saveall = false;
+        MeaningEdit edit(f, {"Velloran", "German", 3, false}, savethis, saveall, "failed");
+        QVERIFY(!edit.write("text", {true, true}));
+        TSpreadParser spp;
+        spp.ResetParser();
+        spp.CdCount = 1;
+        spp.CdExplain[0] = "x";
+        QVERIFY(!SaveLayout(f, spp, "Mine", 1024));
+        ReadingRecord reading;
+        reading.spread = "Frage";
+        reading.deck = "Velloran";
+        QVERIFY(!writeReadingFile(f.saved() + "/r.reading", reading));
+        QVERIFY(!QFile::exists(program() + "/Spreads/Mine.spread"));
     }
 
     // Spreads: the user's own are listed with the program's, once; a new spread goes into the

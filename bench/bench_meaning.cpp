@@ -3,6 +3,7 @@
 //   bench_meaning <deck folder> [runs]
 // The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans). Each run opens another
 // card, so the picture cache never helps; even runs open the card reversed.
+#include "BenchSupport.h"
 #include "core/app/ProgramState.h"
 #include "platform/JpegDecoder.h"
 #include "ui/app/TableFrm.h"
@@ -30,13 +31,6 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void waitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 void click(QWidget* w) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
@@ -54,26 +48,19 @@ int main(int argc, char* argv[]) {
     }
     const int runs = std::clamp(argc > 2 ? std::atoi(argv[2]) : 21, 1, 78);
     const QString deck = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    QTemporaryDir dir;
-    QDir().mkpath(dir.filePath("Pics"));
-    QFile::link(deck, dir.filePath("Pics/Bench"));
-    QFile::link(QCoreApplication::applicationDirPath() + "/../bin/Langs", dir.filePath("Langs"));
-    QDir().mkpath(dir.filePath("Spreads"));
+    const bench::BenchFolder dir(deck);
     {
-        QFile s(dir.filePath("Spreads/One.spread"));
+        QFile s(dir.spread("One"));
         s.open(QIODevice::WriteOnly);
         s.write("1\n0,0,The heart of the matter\n");
-        QFile settings(dir.filePath("settings.reg"));
-        settings.open(QIODevice::WriteOnly);
-        settings.write("\"DeckName\"=\"Bench\"\n\"language\"=\"English\"\n");
     }
 
     ui::TForm1::Options options;
     options.tarotDir = dir.path();
-    options.settingsFile = dir.filePath("settings.reg");
+    options.settingsFile = dir.settings();
     ui::TForm1 table(options);
     table.show();
-    waitUntil([&] { return table.isVisible(); });
+    bench::waitUntil([&] { return table.isVisible(); });
     auto& st = table.state();
     st.sprName = QStringLiteral("One");
     st.spp.ResetParser();

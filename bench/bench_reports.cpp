@@ -8,6 +8,7 @@
 //   bench_reports <deck folder> [language] [folder to keep the reports in]
 // The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans). The Writer export needs
 // LibreOffice; it runs without windows here.
+#include "BenchSupport.h"
 #include "core/app/PrintCommand.h"
 #include "core/app/ProgramState.h"
 #include "core/app/TableOperations.h"
@@ -42,24 +43,6 @@ namespace {
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-void wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void writeSpread(const QString& path, int count, int perRow) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QByteArray::number(count) + "\n");
-    for (int i = 0; i < count; ++i)
-        f.write(QStringLiteral("%1,%2,Position %3\n")
-                    .arg(i % perRow * 100)
-                    .arg(i / perRow * 160)
-                    .arg(i + 1)
-                    .toUtf8());
 }
 
 // The plain way: libjpeg straight into a buffer, then the BMP file written from it.
@@ -129,19 +112,6 @@ struct NoShell : platform::ShellOpener {
     }
 };
 
-// Lays card `card` into position i as the select-card dialog would, and turns it up.
-void layCard(ui::TForm1& w, int i, int card, bool reversed) {
-    auto& st = w.state();
-    for (int k = 0; k < st.nc; ++k) {
-        if (st.crd[k].number != card) continue;
-        st.crd[k].reversed = reversed;
-        st.CurrentCard = i;
-        w.operations().onclick(k);
-        w.operations().CheckHit(i);
-        return;
-    }
-}
-
 void layReading(ui::TForm1& w, const QString& spread, const std::vector<int>& cards) {
     auto& st = w.state();
     st.sprName = spread;
@@ -152,7 +122,7 @@ void layReading(ui::TForm1& w, const QString& spread, const std::vector<int>& ca
     st.itisinput = true;
     w.operations().SpeedButton2Click();
     for (int i = 0; i < st.spp.CdCount; ++i)
-        layCard(w, i, cards[size_t(i) % cards.size()], i % 3 == 1);
+        w.operations().layCard(i, cards[size_t(i) % cards.size()], i % 3 == 1);
 }
 
 // Print with every option on through the real dialog; the time from OK to the report made, and
@@ -206,28 +176,17 @@ int main(int argc, char* argv[]) {
     const QString keepIn =
         argc > 3 ? QDir(QString::fromLocal8Bit(argv[3])).absolutePath() : QString();
     const QString bin = QCoreApplication::applicationDirPath() + "/../bin";
-    QTemporaryDir dir;
-    QDir().mkpath(dir.filePath("Pics"));
-    QFile::link(deck, dir.filePath("Pics/Bench"));
-    QFile::link(bin + "/Langs", dir.filePath("Langs"));
-    QDir().mkpath(dir.filePath("Spreads"));
+    // The shipped spreads of every language (the Celtic Cross among them), and one of 79.
+    const bench::BenchFolder dir(deck, "\"cutdeck\"=\"no\"\n", language);
     for (const QString& entry : QDir(bin + "/Spreads").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        QFile::link(bin + "/Spreads/" + entry, dir.filePath("Spreads/" + entry));
-    QFile::copy(bin + "/Spreads/Celtic Cross.spread", dir.filePath("Spreads/Celtic Cross.spread"));
-    writeSpread(dir.filePath("Spreads/All79.spread"), 79, 10);
-    {
-        QFile s(dir.filePath("settings.reg"));
-        s.open(QIODevice::WriteOnly);
-        s.write(QStringLiteral("\"DeckName\"=\"Bench\"\n\"cutdeck\"=\"no\"\n\"language\"=\"%1\"\n")
-                    .arg(language)
-                    .toUtf8());
-    }
+        QFile::link(bin + "/Spreads/" + entry, dir.path() + "/Spreads/" + entry);
+    bench::writeSpread(dir.spread("All79"), 79, 10);
 
     auto shell = std::make_shared<NoShell>();
     std::shared_ptr<platform::office::OfficeBridge> office;
     ui::TForm1::Options options;
     options.tarotDir = dir.path();
-    options.settingsFile = dir.filePath("settings.reg");
+    options.settingsFile = dir.settings();
     options.opener = shell;
     options.office = [&] {
         platform::office::OfficeOptions o;
@@ -238,7 +197,7 @@ int main(int argc, char* argv[]) {
     };
     ui::TForm1 w(options);
     w.show();
-    wait(200);
+    bench::wait(200);
     auto& st = w.state();
 
     // 1. The pictures of a 79-position reading beside the plain way, alternating, five runs each.

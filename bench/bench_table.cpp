@@ -6,6 +6,7 @@
 //   - the whole automatic draw of a 10-card spread.
 //   bench_table <deck folder> [runs]
 // The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans).
+#include "BenchSupport.h"
 #include "core/app/ProgramState.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
@@ -41,26 +42,10 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void waitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void writeSpread(const QString& path, int count, int perRow) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QByteArray::number(count) + "\n");
-    for (int i = 0; i < count; ++i)
-        f.write(QStringLiteral("%1,%2,Position %3\n")
-                    .arg(i % perRow * 100)
-                    .arg(i / perRow * 160)
-                    .arg(i + 1)
-                    .toUtf8());
-}
-
 } // namespace
+
+using bench::waitUntil;
+using bench::writeSpread;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -69,22 +54,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const int runs = argc > 2 ? std::atoi(argv[2]) : 11;
-    QTemporaryDir dir;
-    QDir().mkpath(dir.filePath("Pics"));
-    QFile::link(QDir(QString::fromLocal8Bit(argv[1])).absolutePath(), dir.filePath("Pics/Bench"));
-    QFile::link(QCoreApplication::applicationDirPath() + "/../bin/Langs", dir.filePath("Langs"));
-    QDir().mkpath(dir.filePath("Spreads"));
-    writeSpread(dir.filePath("Spreads/All79.spread"), 79, 10);
-    writeSpread(dir.filePath("Spreads/Ten.spread"), 10, 5);
-    {
-        QFile s(dir.filePath("settings.reg"));
-        s.open(QIODevice::WriteOnly);
-        s.write("\"DeckName\"=\"Bench\"\n\"cutdeck\"=\"no\"\n\"language\"=\"English\"\n");
-    }
+    const bench::BenchFolder dir(QString::fromLocal8Bit(argv[1]), "\"cutdeck\"=\"no\"\n");
+    writeSpread(dir.spread("All79"), 79, 10);
+    writeSpread(dir.spread("Ten"), 10, 5);
 
     ui::TForm1::Options options;
     options.tarotDir = dir.path();
-    options.settingsFile = dir.filePath("settings.reg");
+    options.settingsFile = dir.settings();
     ui::TForm1 table(options);
     table.show();
     waitUntil([&] { return table.isVisible(); });

@@ -2,6 +2,7 @@
 // the program on a display (run it under Xvfb at the screen size to check):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screens/quorvane-screens OUT [Language]
 //   [Deck]
+#include "ScreenSupport.h"
 #include "core/app/ProgramState.h"
 #include "core/deck/CardNumbers.h"
 #include "core/spreads/Catalogue.h"
@@ -36,29 +37,11 @@ namespace {
 QString out;
 
 void wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    screens::wait(ms);
 }
 
 void shot(const QString& name) {
-    wait(150);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(out + u'/' + name +
-                                                         QStringLiteral(".png"));
-    std::printf("saved %s.png\n", qPrintable(name));
-}
-
-// Lays card `card` into position i as the select-card dialog would, and turns it up.
-void layCard(ui::TForm1& w, int i, int card, bool reversed) {
-    auto& st = w.state();
-    for (int k = 0; k < st.nc; ++k) {
-        if (st.crd[k].number != card) continue;
-        st.crd[k].reversed = reversed;
-        st.CurrentCard = i;
-        w.operations().onclick(k);
-        w.operations().CheckHit(i);
-        return;
-    }
+    screens::shot(out, name);
 }
 
 void startInput(ui::TForm1& w, const QString& spread) {
@@ -103,20 +86,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(out);
     const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("English");
     const QString deck = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Velloran");
-    QTemporaryDir settings;
-    {
-        QFile f(settings.filePath("Tarot.reg"));
-        f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("\"language\"=\"%1\"\n\"DeckName\"=\"%2\"\n\"UseReverse\"=\"yes\"\n")
-                    .arg(language, deck)
-                    .toUtf8());
-    }
-    ui::TForm1::Options options;
-    options.tarotDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
-    options.settingsFile = settings.filePath("Tarot.reg");
-    options.randomSeed = 5;
-    ui::TForm1 w(options);
-    w.show();
+    screens::Table table(language, deck, "\"UseReverse\"=\"yes\"\n", 5);
+    ui::TForm1& w = *table.window;
     auto& st = w.state();
     auto& ops = w.operations();
     const QString prefix = language.toLower() + u'-';
@@ -153,7 +124,7 @@ int main(int argc, char* argv[]) {
         startInput(w, spread);
         shot(prefix + "spread-" + name);
         for (int i = 0; i < st.spp.CdCount; ++i)
-            layCard(w, i, (i * 17 + 5) % 78, i % 3 == 1);
+            w.operations().layCard(i, (i * 17 + 5) % 78, i % 3 == 1);
         shot(prefix + "laid-" + name);
     }
 
@@ -161,7 +132,7 @@ int main(int argc, char* argv[]) {
     startInput(w, st.Spreads.value(0));
     const int cards[] = {0, 17, 36, 52, 8, 75, 19, 13, 44, 61, 2, 30, 66};
     for (int i = 0; i < st.spp.CdCount && i < 13; ++i)
-        layCard(w, i, cards[i], i % 3 == 1);
+        w.operations().layCard(i, cards[i], i % 3 == 1);
     shot(prefix + "input-complete");
 
     // Shuffle, cut, deal, draw.
@@ -205,12 +176,12 @@ int main(int argc, char* argv[]) {
         comments->accept();
         whenModal("QFileDialog", [&](QWidget* d) {
             shot(prefix + "save-dialog");
-            chooseFile(d, settings.filePath("reading.reading"));
+            chooseFile(d, table.settings.filePath("reading.reading"));
         });
     });
     w.Savecurrentreading1->trigger();
     whenModal("QFileDialog",
-              [&](QWidget* d) { chooseFile(d, settings.filePath("reading.reading")); });
+              [&](QWidget* d) { chooseFile(d, table.settings.filePath("reading.reading")); });
     w.Openreading1->trigger();
     shot(prefix + "opened-with-comment");
     {

@@ -3,6 +3,7 @@
 // of each, for looking at them:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/screens/quorvane-window-screens OUT
 //   [Language] [Deck]
+#include "ScreenSupport.h"
 #include "core/app/ImageSettings.h"
 #include "core/app/ProgramState.h"
 #include "ui/app/About.h"
@@ -38,16 +39,11 @@ QString out;
 QString prefix;
 
 void wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    screens::wait(ms);
 }
 
 void shot(const QString& name) {
-    wait(200);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(out + u'/' + prefix + name +
-                                                         QStringLiteral(".png"));
-    std::printf("saved %s%s.png\n", qPrintable(prefix), qPrintable(name));
+    screens::shot(out, prefix + name, 200);
 }
 
 // Runs `act` on the first modal window of type T.
@@ -81,19 +77,8 @@ int main(int argc, char* argv[]) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     prefix = language.toLower() + u'-' + QString::number(screen.width()) + u'x' +
              QString::number(screen.height()) + u'-';
-    QTemporaryDir settings;
-    {
-        QFile f(settings.filePath("Tarot.reg"));
-        f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("\"language\"=\"%1\"\n\"DeckName\"=\"%2\"\n")
-                    .arg(language, deck)
-                    .toUtf8());
-    }
-    ui::TForm1::Options options;
-    options.tarotDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
-    options.settingsFile = settings.filePath("Tarot.reg");
-    ui::TForm1 w(options);
-    w.show();
+    screens::Table table(language, deck);
+    ui::TForm1& w = *table.window;
     wait(300);
     auto& st = w.state();
 

@@ -6,10 +6,10 @@
 #include "core/app/TableObserver.h"
 #include "core/app/TablePhase.h"
 #include "core/app/TableSurface.h"
-#include "core/deck/Timing.h"
 #include "core/deck/Cutting.h"
 #include "core/deck/Dealing.h"
 #include "core/deck/Random.h"
+#include "core/deck/Timing.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadFiles.h"
 
@@ -94,6 +94,16 @@ void TableOperations::onclick(int slot) {
     st.AdditCard = card.number;
     st.AdditReversed = card.reversed;
     observer.additionalCardChanged();
+}
+
+bool TableOperations::layCard(int position, int card, bool reversed) {
+    const int slot = slotOfCard(card);
+    if (slot < 0) return false;
+    st.crd[slot].reversed = reversed;
+    st.CurrentCard = position;
+    onclick(slot);
+    CheckHit(position);
+    return true;
 }
 
 void TableOperations::CheckHit(int i) {

@@ -50,6 +50,9 @@ public:
     void Piling(int x, int y);
     void onclick(int slot);
     void onclick2(int slot);
+    // Lays the card from the row into the position, as the select-card dialog does, and turns it
+    // up. False when the row does not hold the card.
+    bool layCard(int position, int card, bool reversed);
 
     // Stops every animation and paced sequence (the window is closing).
     void stopAll();

@@ -1,0 +1,59 @@
+#pragma once
+
+// What the screenshot tools share: the program's real window on the built data, with the
+// language and deck given, waiting on the event loop, and screenshots of the whole screen.
+
+#include "ui/app/TableFrm.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace screens {
+
+inline void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Saves the screen as <folder>/<name>.png once what was asked for has been painted.
+inline void shot(const QString& folder, const QString& name, int settle = 150) {
+    wait(settle);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name +
+                                                         QStringLiteral(".png"));
+    std::printf("saved %s.png\n", qPrintable(name));
+}
+
+// The table on the data the build laid out, with settings of its own: the language, the deck
+// and any further registry export lines.
+struct Table {
+    QTemporaryDir settings;
+    std::unique_ptr<ui::TForm1> window;
+
+    Table(const QString& language, const QString& deck, const QByteArray& moreSettings = {},
+          std::optional<std::uint32_t> seed = {}) {
+        QFile f(settings.filePath("Tarot.reg"));
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("\"language\"=\"%1\"\n\"DeckName\"=\"%2\"\n")
+                    .arg(language, deck)
+                    .toUtf8() +
+                moreSettings);
+        f.close();
+        ui::TForm1::Options options;
+        options.tarotDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
+        options.settingsFile = settings.filePath("Tarot.reg");
+        options.randomSeed = seed;
+        window = std::make_unique<ui::TForm1>(options);
+        window->show();
+    }
+};
+
+} // namespace screens

@@ -11,12 +11,23 @@ work=$(mktemp -d)
 xvfb=""
 app=""
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "$app" ] && { kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; } || true
+    # Waited for: a server still shutting down would take a new one's socket with it.
+    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Waits until a window of that title is up, or gone.
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+waitfor() {
+    for _ in $(seq 300); do shown "$1" && { sleep 0.3; return 0; }; sleep 0.1; done
+    fail "no window '$1' came up"
+}
+waitgone() {
+    for _ in $(seq 300); do shown "$1" || return 0; sleep 0.1; done
+    fail "the window '$1' did not close"
+}
 
 # The package, unpacked where nothing else lives.
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
@@ -41,43 +52,47 @@ mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     printf '5,0\r\n'
 } >"$work/given.reading"
 
-for n in $(seq 90 130); do [ -e "/tmp/.X$n-lock" ] || break; done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own: Xvfb picks a free number and tells it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+ready=""
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && ready=1 && break; sleep 0.1; done
+[ -n "$ready" ] || fail "the display $DISPLAY does not answer"
 
 QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "$program" "$work/given.reading" >"$work/program.log" 2>&1 &
 app=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     window=$(xdotool search --pid "$app" --name '^Quorvane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
     sleep 0.1
 done
-[ -n "$window" ] || fail "the installed program showed no window"
-sleep 1.5
+[ -n "$window" ] || { cat "$work/program.log" >&2; fail "the installed program showed no window"; }
+sleep 2 # the reading given on the command line is laid once the window is up
 
 # Readings > Save...: a comment, then the file dialog's own name in the per-user Saved folder.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
-sleep 1
+waitfor Comments
 xdotool type --delay 20 "Asked at the installed program"
 xdotool key Tab Return
-sleep 1
+waitfor "Save As"
 xdotool key Return
-sleep 1
+waitgone "Save As"
 
 # The card on the table: a click opens its meaning window; an edit, then closing the window asks
 # to save (OK) and where (OK: with the current deck).
 xdotool mousemove 577 480 click 1
-sleep 1
+waitfor "V. The Hierophant"
 xdotool type --delay 20 "My own words."
 xdotool key Escape
-sleep 0.5
+waitfor "Save changes"
 xdotool key Return
-sleep 0.5
+waitfor Save
 xdotool key Return
-sleep 1
+waitgone "V. The Hierophant"
 
 # Readings > Exit, so the settings are written and the scratch files go.
 xdotool mousemove 25 10 click 1

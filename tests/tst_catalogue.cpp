@@ -71,15 +71,15 @@ private slots:
         QCOMPARE(strength[11], 8);
         QCOMPARE(selectCardEntries(false, 78, true)[8], 11);
 
-        QCOMPARE(significatorEntry(76, false), 36);
-        QCOMPARE(significatorEntry(33, false), 23);
-        QCOMPARE(significatorEntry(48, false), 28);
-        QCOMPARE(significatorEntry(61, false), 31);
-        QCOMPARE(significatorEntry(78, false), 38);
-        QCOMPARE(significatorEntry(11, true), 8);
+        QCOMPARE(entryOfCard(76, false, 79, false), 36);
+        QCOMPARE(entryOfCard(33, false, 79, false), 23);
+        QCOMPARE(entryOfCard(48, false, 79, false), 28);
+        QCOMPARE(entryOfCard(61, false, 79, false), 31);
+        QCOMPARE(entryOfCard(78, false, 79, false), 38);
+        QCOMPARE(entryOfCard(11, false, 79, true), 8);
         for (bool s11 : {false, true})
             for (int e = 0; e < 39; ++e)
-                QCOMPARE(significatorEntry(entryCard(e, false, 79, s11), s11), e);
+                QCOMPARE(entryOfCard(entryCard(e, false, 79, s11), false, 79, s11), e);
     }
 };
 

@@ -40,19 +40,6 @@ QList<int> selectCardEntries(bool inputList, int nc, bool strength11) {
     return cards;
 }
 
-int significatorEntry(int card, bool strength11) {
-    int e = card;
-    if (card >= 32 && card <= 35)
-        e = card - 10;
-    else if (card >= 46 && card <= 49)
-        e = card - 20;
-    else if (card >= 60 && card <= 63)
-        e = card - 30;
-    else if (card > 73)
-        e = card - 40;
-    return swapStrength(e, strength11);
-}
-
 int entryOfCard(int card, bool inputList, int nc, bool strength11) {
     return int(selectCardEntries(inputList, nc, strength11).indexOf(card));
 }

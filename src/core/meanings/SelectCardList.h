@@ -10,8 +10,6 @@ namespace core {
 QList<int> selectCardEntries(bool inputList, int nc, bool strength11);
 // The card of entry e.
 int entryCard(int entry, bool inputList, int nc, bool strength11);
-// The entry of a card in the significator list (the inverse of entryCard).
-int significatorEntry(int card, bool strength11);
 // The entry of a card in the list the dialog shows, or -1 when the list lacks it.
 int entryOfCard(int card, bool inputList, int nc, bool strength11);
 

@@ -43,8 +43,6 @@ public:
     void WMMouseWheel(int delta);
 
     QWidget* content() const { return content_; }
-    QWidget* specImg() const { return specImg_; }
-    PositionImage* position(int i) const { return crdbmp[i]; }
 
     std::array<QPointer<PositionImage>, core::MaxCards> crdbmp;
 

@@ -69,4 +69,11 @@ inline QStringList numberedTitles(const QString& prefix = QStringLiteral("L")) {
     return l;
 }
 
+// An English pack of numbered lines in the program folder `root`: interface text N reads "TN"
+// and Cards.lng line N "LN", so a test can see which line a caption or title came from.
+inline void writeNumberedEnglishPack(const QString& root) {
+    writeLines(root + QStringLiteral("/Langs/English/List.lng"), numberedTexts());
+    writeLines(root + QStringLiteral("/Langs/English/Cards.lng"), numberedTitles());
+}
+
 } // namespace testsupport

@@ -97,10 +97,7 @@ class TestChoosers : public QObject {
 
 private slots:
     void initTestCase() {
-        testsupport::writeLines(dir.filePath("Langs/English/List.lng"),
-                                testsupport::numberedTexts());
-        testsupport::writeLines(dir.filePath("Langs/English/Cards.lng"),
-                                testsupport::numberedTitles());
+        testsupport::writeNumberedEnglishPack(dir.path());
         QDir().mkpath(dir.filePath("Langs/Russian"));
         testsupport::writeFile(dir.filePath("Pics/Velloran/0.jpg"), testsupport::jpegBytes());
         testsupport::writeFile(dir.filePath("Pics/Quillmere/78.jpg"), testsupport::jpegBytes());

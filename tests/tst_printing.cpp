@@ -252,10 +252,7 @@ private slots:
     // complete reading, through the real dialog to the page handed to the desktop.
     void printFromTheWindow() {
         QTemporaryDir folder;
-        testsupport::writeLines(folder.filePath("Langs/English/List.lng"),
-                                testsupport::numberedTexts());
-        testsupport::writeLines(folder.filePath("Langs/English/Cards.lng"),
-                                testsupport::numberedTitles());
+        testsupport::writeNumberedEnglishPack(folder.path());
         testsupport::writeFile(folder.filePath("Spreads/English/Three.spread"),
                                "3\n0,0,a\n100,0,b\n200,0,c\n");
         for (int n : {3, 5, 7})

@@ -74,10 +74,7 @@ class TestReadingWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        testsupport::writeLines(dir.filePath("Langs/English/List.lng"),
-                                testsupport::numberedTexts());
-        testsupport::writeLines(dir.filePath("Langs/English/Cards.lng"),
-                                testsupport::numberedTitles());
+        testsupport::writeNumberedEnglishPack(dir.path());
         testsupport::writeFile(dir.filePath("Spreads/English/Three.spread"),
                                "3\n0,0,past\n100,0,present\n200,0,future\n");
         for (int n = 0; n < 78; ++n)

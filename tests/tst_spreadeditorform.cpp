@@ -41,10 +41,7 @@ class TestSpreadEditorForm : public QObject {
 
 private slots:
     void initTestCase() {
-        testsupport::writeLines(dir.filePath("Langs/English/List.lng"),
-                                testsupport::numberedTexts());
-        testsupport::writeLines(dir.filePath("Langs/English/Cards.lng"),
-                                testsupport::numberedTitles());
+        testsupport::writeNumberedEnglishPack(dir.path());
         testsupport::writeFile(dir.filePath("Spreads/Other.spread"), "1\n0,0,x\n");
     }
 

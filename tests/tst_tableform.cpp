@@ -69,10 +69,7 @@ class TestTableForm : public QObject {
 
 private slots:
     void initTestCase() {
-        testsupport::writeLines(dir.filePath("Langs/English/List.lng"),
-                                testsupport::numberedTexts());
-        testsupport::writeLines(dir.filePath("Langs/English/Cards.lng"),
-                                testsupport::numberedTitles());
+        testsupport::writeNumberedEnglishPack(dir.path());
         testsupport::writeFile(dir.filePath("Spreads/English/Querent.spread"),
                                "3\nS,0,0,you\n100,0,first\n200,0,second\n");
         testsupport::writeFile(dir.filePath("Spreads/Other.spread"), "1\n0,0,x\n");

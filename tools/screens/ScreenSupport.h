@@ -6,6 +6,7 @@
 #include "ui/app/TableFrm.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -31,6 +32,21 @@ inline void shot(const QString& folder, const QString& name, int settle = 150) {
                                                          QStringLiteral(".png"));
     std::printf("saved %s.png\n", qPrintable(name));
 }
+
+// The tools' command line: OUT [Language] [Deck]. The output folder is made.
+struct Arguments {
+    QString out;
+    QString language = QStringLiteral("English");
+    QString deck = QStringLiteral("Velloran");
+    bool valid = false;
+    Arguments(int argc, char* argv[]) {
+        if (argc < 2) return;
+        out = QString::fromLocal8Bit(argv[1]);
+        if (argc > 2) language = QString::fromLocal8Bit(argv[2]);
+        if (argc > 3) deck = QString::fromLocal8Bit(argv[3]);
+        valid = QDir().mkpath(out);
+    }
+};
 
 // The table on the data the build laid out, with settings of its own: the language, the deck
 // and any further registry export lines.

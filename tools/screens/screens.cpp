@@ -81,11 +81,11 @@ void chooseFile(QWidget* dialog, const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc < 2) return 2;
-    out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("English");
-    const QString deck = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Velloran");
+    const screens::Arguments args(argc, argv);
+    if (!args.valid) return 2;
+    out = args.out;
+    const QString& language = args.language;
+    const QString& deck = args.deck;
     screens::Table table(language, deck, "\"UseReverse\"=\"yes\"\n", 5);
     ui::TForm1& w = *table.window;
     auto& st = w.state();

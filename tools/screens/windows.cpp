@@ -69,11 +69,11 @@ void showMeaning(ui::TForm1& w, int card, bool reversed, const QString& heading,
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc < 2) return 2;
-    out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("English");
-    const QString deck = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Velloran");
+    const screens::Arguments args(argc, argv);
+    if (!args.valid) return 2;
+    out = args.out;
+    const QString& language = args.language;
+    const QString& deck = args.deck;
     const QSize screen = QGuiApplication::primaryScreen()->size();
     prefix = language.toLower() + u'-' + QString::number(screen.width()) + u'x' +
              QString::number(screen.height()) + u'-';

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QtTest>
 
@@ -169,7 +171,122 @@ private slots:
             }
     }
 
+    // Every menu path in the help ("Readings › Save" and the like) is made of captions of the same
+    // pack, so the help never sends a reader to an item its menus do not show.
+    void helpMenuPathsAreCaptions() {
+        static const QRegularExpression menuSpan(QStringLiteral("<span class=\"menu\">(.*?)</span>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        QStringList strangers;
+        for (const QString& language : languages) {
+            QSet<QString> captions;
+            for (const QString& line : readText(data + "/Langs/" + language + "/List.lng").split('\n'))
+                captions << line.simplified();
+            const QDir help(data + "/help/" + language);
+            const QStringList pages = help.entryList({"*.html"}, QDir::Files);
+            QVERIFY2(!pages.isEmpty(), qPrintable(language));
+            int paths = 0;
+            for (const QString& page : pages)
+                for (const QRegularExpressionMatch& path : menuSpan.globalMatch(readText(help.filePath(page)))) {
+                    ++paths;
+                    for (const QString& segment : path.captured(1).split(u'›')) {
+                        const QString caption = plainText(segment);
+                        if (!captions.contains(caption))
+                            strangers << language + '/' + page + ": \"" + caption + '"';
+                    }
+                }
+            QVERIFY2(paths > 0, qPrintable(language));
+        }
+        QVERIFY2(strangers.isEmpty(), qPrintable(strangers.join('\n')));
+    }
+
+    // Terms a pack has settled on stay settled. Each row names what a pack no longer writes, either
+    // in its meaning texts or in every file of the pack (interface texts, card titles, spreads and
+    // help as well).
+    void settledTerms_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("everywhere");
+        const struct {
+            const char* language;
+            const char* term;
+            bool everywhere;
+        } rows[] = {
+            // French: court cards are "figures"; reversed meanings say "renversé", and
+            // "À l’endroit" / "À l’envers" are only the interface's pair; one apostrophe, ’.
+            {"French", "carte de cour", true},
+            {"French", "cartes de cour", true},
+            {"French", "l’envers", false},
+            {"French", "inversé", true},
+            {"French", "Inversé", true},
+            {"French", "Dans cette position", false},
+            {"French", "vous réalisez que", true},
+            {"French", "'", true},
+            // German: a reversed court card's text never opens with "Umgekehrt", which reads as
+            // "conversely".
+            {"German", "Umgekehrt zeigt", false},
+            {"German", "Umgekehrt warnt", false},
+            {"German", "Umgekehrt weist", false},
+            {"German", "In dieser Lage", false},
+            // Spanish: reversed texts do not all open on the same formula; court cards are
+            // "figuras"; cards are drawn with "sacar".
+            {"Spanish", "Invertida, esta carta", false},
+            {"Spanish", "Invertido, este arcano", false},
+            {"Spanish", "Este arcano invertido", false},
+            {"Spanish", "En posición invertida", false},
+            {"Spanish", "figura de la corte", true},
+            {"Spanish", "Elija la primera carta", true},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(qPrintable(QString::fromUtf8(row.language) + ": " +
+                                     QString::fromUtf8(row.term)))
+                << QString::fromUtf8(row.language) << QString::fromUtf8(row.term) << row.everywhere;
+    }
+    void settledTerms() {
+        QFETCH(QString, language);
+        QFETCH(QString, term);
+        QFETCH(bool, everywhere);
+        QStringList files;
+        for (const QFileInfo& file :
+             QDir(data + "/Langs/" + language + "/Texts").entryInfoList({"*.txt"}, QDir::Files))
+            files << file.filePath();
+        QCOMPARE(files.size(), 156);
+        if (everywhere) {
+            files << data + "/Langs/" + language + "/List.lng"
+                  << data + "/Langs/" + language + "/Cards.lng";
+            for (const char* folder : {"/Spreads/", "/help/"})
+                for (const QFileInfo& file :
+                     QDir(data + folder + language).entryInfoList(QDir::Files))
+                    files << file.filePath();
+        }
+        QStringList found;
+        for (const QString& path : files) {
+            const QString text = readText(path);
+            const qsizetype at = text.indexOf(term);
+            if (at >= 0)
+                found << QFileInfo(path).fileName() + ": ..." +
+                             text.mid(qMax(0, at - 30), term.size() + 60).simplified() + "...";
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
 private:
+    static QString readText(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The text a reader sees of a piece of HTML: no tags, entities written out, blanks folded.
+    static QString plainText(QString html) {
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        html.remove(tag);
+        html.replace(QLatin1String("&nbsp;"), QLatin1String(" "))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        return html.simplified();
+    }
+
     static std::optional<core::TSpreadParser> readSpread(const QString& path) {
         core::TSpreadParser spp;
         spp.ResetParser();

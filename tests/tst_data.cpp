@@ -67,6 +67,26 @@ private slots:
             }
     }
 
+    // A meaning text opens with its keywords, and every pack translates the English keyword line
+    // whole: as many keywords as English, none dropped, none added.
+    void keywordLinesFollowEnglish() {
+        QStringList uneven;
+        for (int n = 0; n < 78; ++n)
+            for (const char* ending : {".txt", "r.txt"}) {
+                const QString name = QString::number(n) + QLatin1String(ending);
+                const auto keywords = [&](const QString& language) {
+                    return readText(data + "/Langs/" + language + "/Texts/" + name)
+                        .section('\n', 0, 0)
+                        .split(QLatin1String(", "))
+                        .size();
+                };
+                const qsizetype english = keywords("English");
+                for (const QString& language : languages)
+                    if (keywords(language) != english) uneven << language + '/' + name;
+            }
+        QVERIFY2(uneven.isEmpty(), qPrintable(uneven.join(", ")));
+    }
+
     void everySpreadParses() {
         QDirIterator it(data + "/Spreads", {"*.spread"}, QDir::Files, QDirIterator::Subdirectories);
         int files = 0;
@@ -235,6 +255,13 @@ private slots:
             {"Spanish", "En posición invertida", false},
             {"Spanish", "figura de la corte", true},
             {"Spanish", "Elija la primera carta", true},
+            // Russian: no formula opening for the reversed court cards, "вытягивать" for
+            // drawing, and the card titles in sentence case.
+            {"Russian", "Перевёрнутая, эта придворная карта", false},
+            {"Russian", "В этом положении", false},
+            {"Russian", "амедлитесь", false}, // "(з)амедлитесь", a calque of "slow down"
+            {"Russian", "Выкладывать карты", true},
+            {"Russian", "Верховная Жрица", true},
         };
         for (const auto& row : rows)
             QTest::newRow(qPrintable(QString::fromUtf8(row.language) + ": " +

@@ -262,6 +262,9 @@ private slots:
             {"Russian", "амедлитесь", false}, // "(з)амедлитесь", a calque of "slow down"
             {"Russian", "Выкладывать карты", true},
             {"Russian", "Верховная Жрица", true},
+            // English: British spelling throughout.
+            {"English", "color", true},
+            {"English", "toward ", false},
         };
         for (const auto& row : rows)
             QTest::newRow(qPrintable(QString::fromUtf8(row.language) + ": " +

@@ -1,6 +1,8 @@
 # Run by CPack before it makes the Debian package: the package depends on what the program's own
 # executable needs, as dpkg-shlibdeps reads it. The Writer export's module is left out on
-# purpose: it needs LibreOffice, which the package only recommends.
+# purpose: it needs LibreOffice, which the package only recommends. Qt's own translations (the
+# file and colour dialogs and message box buttons in the program's language) are data, not a
+# library, so they are added by name.
 if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_DEBIAN_PACKAGE_DEPENDS)
     find_program(_shlibdeps dpkg-shlibdeps)
     if(NOT _shlibdeps)
@@ -16,5 +18,5 @@ if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_DEBIAN_PACKAGE_DEPENDS)
     if(NOT _result EQUAL 0 OR NOT _out MATCHES "shlibs:Depends=([^\n]*)")
         message(FATAL_ERROR "dpkg-shlibdeps failed: ${_err}")
     endif()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}, qt6-translations-l10n")
 endif()

@@ -55,7 +55,8 @@ if(TARGET quorvane-deckgen)
 endif()
 
 # The Debian package. Its dependencies are the program's libraries as dpkg-shlibdeps reads them
-# (Qt 6, libjpeg-turbo, chmlib), worked out when the package is made (DebDepends.cmake). The
+# (Qt 6, libjpeg-turbo, chmlib), worked out when the package is made (DebDepends.cmake), and
+# Qt's translations. The
 # office is only recommended: the Writer export's bridge is a module that the program loads when
 # it is there, and without LibreOffice only that export is missing.
 set(CPACK_GENERATOR DEB)

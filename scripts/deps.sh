@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
     cmake make g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     libjpeg62-turbo-dev libjpeg-turbo-progs
     fonts-dejavu-core
     fp-utils libchm-dev

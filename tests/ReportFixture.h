@@ -41,6 +41,7 @@ inline core::ReportRequest reading(const QString& dir, const QList<int>& cards,
     r.langu = QStringLiteral("English");
     r.sprName = QStringLiteral("Question");
     r.spreadTitle = QStringLiteral("The Question");
+    r.reversedWord = QStringLiteral("reversed");
     r.spp.CdCount = int(cards.size());
     r.spp.CdCountSign = signs;
     for (int i = 0; i < cards.size(); ++i) {

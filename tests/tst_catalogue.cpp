@@ -32,8 +32,72 @@ private slots:
         QCOMPARE(GiveSpreadName(s, "Relationship"), QStringLiteral("T140"));
         QCOMPARE(GiveSpreadName(s, "Single Card"), QStringLiteral("T143"));
         QCOMPARE(GiveSpreadName(s, "Financial Bottom Line"), QStringLiteral("T145"));
-        QCOMPARE(GiveSpreadName(s, "7 chakras"), QStringLiteral("7 chakras"));
+        QCOMPARE(GiveSpreadName(s, "Celtic Cross"), QStringLiteral("T184"));
+        QCOMPARE(GiveSpreadName(s, "7 chakras"), QStringLiteral("T187"));
         QCOMPARE(GiveSpreadName(s, "Вопрос"), QStringLiteral("Вопрос"));
+        QCOMPARE(GiveSpreadName(s, "celtic cross"), QStringLiteral("celtic cross"));
+    }
+
+    // The shipped spreads added later stay out of the common folder's list like the first seven,
+    // "7 chakras" apart.
+    void commonFolderKeepsShippedNamesOut() {
+        QTemporaryDir dir;
+        for (const char* name : {"Celtic Cross", "Horseshoe", "Past Present Future", "7 chakras"})
+            testsupport::writeFile(dir.filePath(QStringLiteral("Spreads/%1.spread").arg(name)),
+                                   "0\n");
+        QCOMPARE(buildCatalogue(ProgramFolders(dir.path()), "English"), QStringList{"7 chakras"});
+    }
+
+    // What a spread name from outside stands for: the catalogue, the current pack's display names,
+    // the Russian built-ins and their English names both ways, then any language's folder.
+    void resolveSpreadName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("catalogue") << "Question"
+                                   << "English"
+                                   << "Question";
+        QTest::newRow("catalogue, other letter case") << "qUESTION"
+                                                      << "English"
+                                                      << "Question";
+        QTest::newRow("a display name of the pack") << "croix CELTIQUE"
+                                                    << "English"
+                                                    << "Celtic Cross";
+        QTest::newRow("Russian name, English catalogue") << "Вопрос"
+                                                         << "English"
+                                                         << "Question";
+        QTest::newRow("English name, Russian catalogue") << "Seven Cards Ellipse"
+                                                         << "Russian"
+                                                         << "Семикарточный эллипс";
+        QTest::newRow("English name in other case, Russian catalogue") << "relationship"
+                                                                       << "Russian"
+                                                                       << "Отношения";
+        QTest::newRow("another language's folder") << "Nur hier"
+                                                   << "English"
+                                                   << "Nur hier";
+        QTest::newRow("nowhere") << "Nowhere"
+                                 << "English"
+                                 << "";
+        QTest::newRow("not a plain name") << "../German/Nur hier"
+                                          << "English"
+                                          << "";
+    }
+    void resolveSpreadName() {
+        QFETCH(QString, name);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const char* file :
+             {"English/Question", "English/Celtic Cross", "English/Relationship", "Russian/Вопрос",
+              "Russian/Отношения", "Russian/Семикарточный эллипс", "German/Nur hier"})
+            testsupport::writeFile(dir.filePath(QStringLiteral("Spreads/%1.spread").arg(file)),
+                                   "0\n");
+        const ProgramFolders folders(dir.path());
+        QStringList pack = testsupport::numberedTexts();
+        pack[int(Text::SpreadCelticCross)] = "Croix celtique";
+        QCOMPARE(core::resolveSpreadName(name, buildCatalogue(folders, language),
+                                         InterfaceTexts(pack), folders, language),
+                 expected);
     }
 
     void arrangeGroupsThenSorted() {

@@ -209,7 +209,7 @@ private slots:
         const auto chosen = c.list->selectedItems();
         QCOMPARE(chosen.isEmpty() ? QString() : chosen.first()->text(), selected);
         QCOMPARE(c.ok->isEnabled(), !selected.isEmpty());
-        clickEntry(c.list, dialog == QLatin1String("deck") ? "Velloran" : "Russian");
+        clickEntry(c.list, dialog == QLatin1String("deck") ? "Velloran" : "Русский");
         QVERIFY(c.ok->isEnabled());
     }
 
@@ -273,7 +273,8 @@ private slots:
         const auto w = languageDialog(st);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        clickEntry(w->ListBox1, "Russian");
+        // Each language is listed in its own words; the choice is the pack's folder.
+        clickEntry(w->ListBox1, "Русский");
         confirm(how, w->ListBox1, w->Button1);
         QCOMPARE(w->result(), int(QDialog::Accepted));
         QVERIFY(!w->isVisible());
@@ -317,7 +318,7 @@ private slots:
                 if (how == QLatin1String("Esc on an option")) escapeFrom = deck->viiiButton;
                 if (how == QLatin1String("Esc on OK")) escapeFrom = c.ok;
             } else {
-                clickEntry(c.list, "Russian");
+                clickEntry(c.list, "Русский");
             }
             if (how == QLatin1String("Esc on Cancel")) escapeFrom = c.cancel;
             if (how == QLatin1String("Cancel"))
@@ -355,9 +356,7 @@ private slots:
         QVERIFY(w.ListBox1->isHidden() && w.Button2->isHidden());
         QVERIFY(w.RadioGroup1->isHidden() && w.RadioGroup2->isHidden());
         QVERIFY(w.Label1->isVisible());
-        QCOMPARE(w.Label1->text(),
-                 QStringLiteral("Desks were not found.\r\nMake sure that the "
-                                "\"Pics\" directory exists and contains images."));
+        QCOMPARE(w.Label1->text(), QStringLiteral("T194\r\nT195"));
         QVERIFY(w.Button1->isEnabled());
         QCOMPARE(w.Button1->x(), (439 - 75) / 2 - 6);
         QTest::mouseClick(w.Button1, Qt::LeftButton);

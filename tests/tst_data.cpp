@@ -27,7 +27,7 @@ private slots:
             const auto list = core::readTextLines(data + "/Langs/" + language + "/List.lng",
                                                   core::TextLimit::LanguageFile);
             QVERIFY2(list && list->size() >= 149, qPrintable(language));
-            for (int i = 139; i <= 145; ++i)
+            for (int i : {139, 140, 141, 142, 143, 144, 145, 184, 185, 186, 187})
                 QVERIFY2(!list->at(i).trimmed().isEmpty(), qPrintable(language));
             const auto cards = core::readTextLines(data + "/Langs/" + language + "/Cards.lng",
                                                    core::TextLimit::LanguageFile);
@@ -104,31 +104,15 @@ private slots:
         QVERIFY(files > 0);
     }
 
-    // Each language lays out the same spreads as English, under its own file names where the name
-    // is shown as it is: same positions, same significators, every position explained.
+    // Each language lays out the same spreads as English under the same file names (the Russian
+    // folder keeps three built-ins under Russian names): same positions, same significators,
+    // every position explained.
     void everyLanguageHasTheEnglishSpreads() {
         const QHash<QString, QHash<QString, QString>> ownNames{
             {"Russian",
              {{"Seven Cards Ellipse", "Семикарточный эллипс"},
               {"Relationship", "Отношения"},
-              {"Question", "Вопрос"},
-              {"7 chakras", "7 чакр"},
-              {"Celtic Cross", "Кельтский крест"},
-              {"Horseshoe", "Подкова"},
-              {"Past Present Future", "Прошлое, настоящее, будущее"}}},
-            {"French",
-             {{"Celtic Cross", "Croix celtique"},
-              {"Horseshoe", "Fer à cheval"},
-              {"Past Present Future", "Passé, présent, futur"}}},
-            {"German",
-             {{"7 chakras", "7 Chakren"},
-              {"Celtic Cross", "Keltisches Kreuz"},
-              {"Horseshoe", "Hufeisen"},
-              {"Past Present Future", "Vergangenheit, Gegenwart, Zukunft"}}},
-            {"Spanish",
-             {{"Celtic Cross", "Cruz celta"},
-              {"Horseshoe", "Herradura"},
-              {"Past Present Future", "Pasado, presente y futuro"}}}};
+              {"Question", "Вопрос"}}}};
         const QStringList english = core::spreadNamesIn(data + "/Spreads/English");
         QVERIFY(english.contains("Celtic Cross"));
         for (const QString& language : languages) {

@@ -240,8 +240,7 @@ private slots:
         host.openMeaning(46, false, QString());
         QVERIFY(enabled);
         QVERIFY(stillOpen);
-        QCOMPARE(messages, QStringList({"Could not write in a file.", "T126",
-                                        "Could not write in a file.", "T126"}));
+        QCOMPARE(messages, QStringList({"T190", "T126", "T190", "T126"}));
     }
 
     void aboutWindow() {

@@ -155,7 +155,7 @@ private slots:
     void failuresAreTold_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("HTML") << int(PrintSettings::Html) << "Could not create HTML file.";
+        QTest::newRow("HTML") << int(PrintSettings::Html) << "T192";
         QTest::newRow("Writer") << int(PrintSettings::Writer) << "T147";
         QTest::newRow("PDF") << int(PrintSettings::Pdf) << "T177";
     }

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
 #include "core/app/ProgramState.h"
+#include "core/app/TableLabels.h"
 #include "core/app/TableOperations.h"
 #include "core/app/TablePhase.h"
 #include "core/deck/Cutting.h"
@@ -92,6 +93,7 @@ private slots:
         for (int i = 0; i < 22; ++i)
             big += QString("%1,0,p%2\n").arg(i * 10).arg(i);
         testsupport::writeFile(dir.filePath("Spreads/English/Big.spread"), big.toUtf8());
+        testsupport::writeFile(dir.filePath("Pics/Extra/78.jpg"), testsupport::jpegBytes());
         big.replace(0, 2, "23");
         big += "300,200,one too many\n";
         testsupport::writeFile(dir.filePath("Spreads/English/Huge.spread"), big.toUtf8());
@@ -268,7 +270,7 @@ private slots:
         QVERIFY(!st.AdditAllowed);
         QCOMPARE(st.CurrentCard, 1);
         QVERIFY(st.controls.shuffleShown && st.controls.stopShown);
-        QCOMPARE(st.controls.label2, QStringLiteral("T66\r\nfirst"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T66\r\nfirst"));
 
         shuffleAndStop();
         QVERIFY(!view.backsDrawn.isEmpty());
@@ -285,7 +287,7 @@ private slots:
         QVERIFY(rowNumbers(st) == cardsInPlaySet(78));
         QCOMPARE(st.crd[0].number, 40); // the significator left the row at its start
         QCOMPARE(st.crd[0].x, TCard::OffTable);
-        QCOMPARE(st.controls.label1, QStringLiteral("Querent"));
+        QCOMPARE(tableLabels(st).spread, QStringLiteral("Querent"));
 
         // The topmost card under the pointer is drawn.
         const QPoint p(st.crd[30].x + 5, st.crd[30].y + 50);
@@ -295,10 +297,10 @@ private slots:
         ops->FormMouseDown(p.x(), p.y());
         QCOMPARE(st.spp.CdCard[1], drawn);
         QCOMPARE(st.crd[top].x, TCard::OffTable);
-        QCOMPARE(st.controls.label2, QStringLiteral("T67\r\nsecond"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T67\r\nsecond"));
         ops->FormMouseDown(centreOf(60).x(), centreOf(60).y());
         QCOMPARE(st.CurrentCard, 3);
-        QCOMPARE(st.controls.label2, QStringLiteral("T65"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T65"));
 
         // Complete: the row gives an additional card only once a card was turned up.
         ops->FormMouseDown(centreOf(10).x(), centreOf(10).y());
@@ -333,7 +335,7 @@ private slots:
         QCOMPARE(view.cardRequests[1].caption, QStringLiteral("T80 2"));
         QCOMPARE(st.spp.CdCard[1], 50);
         QCOMPARE(st.CurrentCard, 2);
-        QCOMPARE(st.controls.label2, QStringLiteral("T66\r\na"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T66\r\na"));
         QCOMPARE(st.spp.positionLabel(0), QStringLiteral("S1. "));
         QCOMPARE(st.spp.positionLabel(2), QStringLiteral("1. "));
         QCOMPARE(st.spp.positionTip(1), QStringLiteral("two 2"));
@@ -345,7 +347,7 @@ private slots:
         QCOMPARE(st.nc, 22);
         QCOMPARE(st.spp.CdCard[0], 60);
         QCOMPARE(st.signsneeded, 0);
-        QCOMPARE(st.controls.label2, QStringLiteral("T66\r\nfirst"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T66\r\nfirst"));
         st.cuttingdeck = false;
         shuffleAndStop();
         QVERIFY(rowNumbers(st) == cardsInPlaySet(22)); // the court card is not in the row
@@ -356,7 +358,7 @@ private slots:
         ops->Input1Click();
         pacer.run();
         QVERIFY(st.itisinput && st.SpreadReady);
-        QCOMPARE(st.controls.label2, QStringLiteral("T75"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T75"));
         ops->crdbmpclick(2); // any empty position, whatever comes next
         QCOMPARE(view.cardRequests.back().caption, QStringLiteral("T117 3: future"));
         QVERIFY(view.cardRequests.back().inputList);
@@ -364,7 +366,7 @@ private slots:
         view.cardAnswers = {TableDialogs::CardChoice{7, true}};
         ops->crdbmpclick(2);
         QVERIFY(st.spp.CdChosen[2] && st.spp.CdOpened[2] && st.spp.CdReversed[2]);
-        QCOMPARE(st.controls.label2, QStringLiteral("T75"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T75"));
         ops->FormMouseDown(centreOf(20).x(), centreOf(20).y()); // the row takes no clicks now
         QVERIFY(!st.spp.CdChosen[0]);
         view.cardAnswers = {TableDialogs::CardChoice{7, false}, TableDialogs::CardChoice{8, false}};
@@ -373,7 +375,7 @@ private slots:
         QCOMPARE(st.spp.CdCard[0], 8);
         view.cardAnswers = {TableDialogs::CardChoice{9, false}};
         ops->crdbmpclick(1);
-        QCOMPARE(st.controls.label2, QStringLiteral("Spread completed"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T188"));
         QVERIFY(!st.itisinput);
         QCOMPARE(st.CurrentCard, 3);
     }
@@ -399,7 +401,7 @@ private slots:
             cards.insert(st.spp.CdCard[i]);
         }
         QCOMPARE(int(cards.size()), 3);
-        QCOMPARE(st.controls.label2, QStringLiteral("T65"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T65"));
         QVERIFY(st.AdditAllowed);
     }
 
@@ -411,7 +413,7 @@ private slots:
             st.drawauto = true;
             st.cuttingdeck = false;
             st.MajorOnly = true;
-            st.numberofextracards = 1;
+            st.DeskName = "Extra"; // a deck with the 79th card
             chooseSpread("Big");
             shuffleAndStop();
             QCOMPARE(st.nc, 23);
@@ -469,7 +471,7 @@ private slots:
         view.cardAnswers = {TableDialogs::CardChoice{6, true}};
         ops->crdbmpclick(2);
         QVERIFY(!st.itisinput);
-        QCOMPARE(st.controls.label2, QStringLiteral("Spread completed"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T188"));
         QVERIFY(view.cardRequests.back().inputList);
     }
 
@@ -518,17 +520,8 @@ private slots:
         QCOMPARE(view.messages, QStringList{"T44"});
         QVERIFY(st.ClickComeon); // this reading keeps what was decided at its start
         ops->MajorArcanaonly1Click();
-        QCOMPARE(st.controls.label4, QStringLiteral("T115"));
+        QCOMPARE(tableLabels(st).majorOnly, QStringLiteral("T115"));
         QCOMPARE(st.nc, 78);
-    }
-
-    void brokenSpreadFileIsReported() {
-        testsupport::writeFile(dir.filePath("Spreads/English/Broken.spread"), "2\n1,2,a\n");
-        chooseSpread("Broken");
-        QCOMPARE(view.messages, QStringList{"T109"});
-        QCOMPARE(st.spp.CdCount, 2);
-        QCOMPARE(view.positionsBuilt, 1);
-        QVERIFY(st.controls.shuffleShown);
     }
 };
 

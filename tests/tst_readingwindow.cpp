@@ -210,7 +210,7 @@ private slots:
             QVERIFY(w.state().spp.CdReversed[1]);
             QVERIFY(script.seen.isEmpty());
         } else {
-            QCOMPARE(script.seen, QStringList{"No such file!"});
+            QCOMPARE(script.seen, QStringList{"T191"});
         }
     }
 };

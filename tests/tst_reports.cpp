@@ -393,8 +393,7 @@ private slots:
         QCOMPARE(keptReportPath(r, folder, "odt"), folder + "/13.12.2026 - The Question (2).odt");
         r.extraCardDeck = true;
         r.spreadTitle = "Either/or";
-        QCOMPARE(keptReportPath(r, folder, "pdf"),
-                 folder + "/13.12.2026 -Ilvo Zen Tarot- Either.or.pdf");
+        QCOMPARE(keptReportPath(r, folder, "pdf"), folder + "/13.12.2026 -Deck- Either.or.pdf");
     }
 
     void pdf() {

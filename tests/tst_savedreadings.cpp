@@ -2,11 +2,16 @@
 #include "FakeTable.h"
 #include "SteppingPacer.h"
 #include "TestSupport.h"
+#include "core/app/PrintCommand.h"
 #include "core/app/ProgramState.h"
 #include "core/app/SavedReadings.h"
+#include "core/app/Startup.h"
+#include "core/app/TableLabels.h"
 #include "core/app/TableOperations.h"
+#include "core/deck/DeckChoice.h"
 #include "core/deck/Random.h"
 #include "core/output/ReadingFile.h"
+#include "core/output/ReportText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,7 +20,7 @@ using namespace core;
 
 namespace {
 
-const QString noSuchFile = QStringLiteral("No such file!");
+const QString noSuchFile = QStringLiteral("T191");
 
 // A sound reading file: the row holds the cards in play in order (every other one reversed), the
 // positions hold `placed`.
@@ -104,9 +109,9 @@ class TestSavedReadings : public QObject {
                             .arg(s.ThalmerStyle)
                             .arg(s.Strength11),
                         QStringLiteral("ready %1 current %2").arg(s.SpreadReady).arg(s.CurrentCard),
-                        s.controls.label1,
-                        s.controls.label2,
-                        s.controls.label4};
+                        tableLabels(s).spread,
+                        tableLabels(s).prompt,
+                        tableLabels(s).majorOnly};
         QString row;
         for (int k = 0; k < MaxCards; ++k)
             row += QStringLiteral("%1%2@%3,%4 ")
@@ -130,8 +135,15 @@ private slots:
                                "3\n0,0,past\n100,0,present\n200,0,future\n");
         testsupport::writeFile(dir.filePath("Spreads/English/Querent.spread"),
                                "3\nS,0,0,you\n100,0,first\n200,0,second\n");
+        testsupport::writeFile(dir.filePath("Spreads/English/Broken.spread"), "3\n0,0,a\nx\n");
+        testsupport::writeFile(dir.filePath("Spreads/English/Empty.spread"), "0\n");
+        testsupport::writeFile(dir.filePath("Spreads/English/Short.spread"), "2\n1,2,a\n");
         QDir().mkpath(dir.filePath("Pics/Velloran"));
         QDir().mkpath(dir.filePath("Pics/Other"));
+        // A deck with the extra 79th card.
+        testsupport::writeFile(dir.filePath("Pics/Quill/78.jpg"), testsupport::jpegBytes());
+        testsupport::writeLines(dir.filePath("Langs/English/Cards.lng"),
+                                testsupport::numberedTitles());
         QDir().mkpath(dir.filePath("Saved"));
     }
     void init() { freshTable(); }
@@ -180,7 +192,7 @@ private slots:
         QCOMPARE(st.signsneeded, 0);
         QVERIFY(st.cantoggle);
         QVERIFY(!st.itisinput);
-        QCOMPARE(st.controls.label2, QStringLiteral("T116"));
+        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T116"));
         QCOMPARE(view.commentShown, QStringLiteral("Will it rain?\r\nYes.\r\n\r\n"));
         QVERIFY(view.commentsVisible);
         // A click on a laid card now opens its meaning.
@@ -218,25 +230,35 @@ private slots:
     void defaultFileName_data() {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("spread");
-        QTest::addColumn<bool>("extraCard");
+        QTest::addColumn<QString>("extraCardDeck");
         QTest::addColumn<QString>("name");
         QTest::newRow("slashes") << "31/12/2024"
-                                 << "Question 2" << false << "31.12.2024 - Question 2";
+                                 << "Question 2"
+                                 << ""
+                                 << "31.12.2024 - Question 2";
         QTest::newRow("backslashes") << "31\\12\\24"
-                                     << "Three" << false << "31.12.24 - Three";
+                                     << "Three"
+                                     << ""
+                                     << "31.12.24 - Three";
         QTest::newRow("dots stay") << "31.12.2024"
-                                   << "Three" << false << "31.12.2024 - Three";
+                                   << "Three"
+                                   << ""
+                                   << "31.12.2024 - Three";
         QTest::newRow("extra card") << "2024/12/31"
-                                    << "Three" << true << "2024.12.31 -Ilvo Zen Tarot- Three";
+                                    << "Three"
+                                    << "Quillmere"
+                                    << "2024.12.31 -Quillmere- Three";
         QTest::newRow("slash in a pack's name") << "1/2/3"
-                                                << "Yes/No" << false << "1.2.3 - Yes.No";
+                                                << "Yes/No"
+                                                << ""
+                                                << "1.2.3 - Yes.No";
     }
     void defaultFileName() {
         QFETCH(QString, date);
         QFETCH(QString, spread);
-        QFETCH(bool, extraCard);
+        QFETCH(QString, extraCardDeck);
         QFETCH(QString, name);
-        QCOMPARE(defaultReadingName(date, spread, extraCard), name);
+        QCOMPARE(defaultReadingName(date, spread, extraCardDeck), name);
     }
 
     // The save offers the date and the spread's display name in the Saved folder; cancelling the
@@ -270,13 +292,12 @@ private slots:
         QFETCH(int, c);
         QFETCH(QString, flags);
         QFETCH(bool, major);
-        st.numberofextracards = 1;
-        const QString path =
-            write("major.reading", bytesOf(soundFile(c, "Querent", "Velloran",
-                                                     {{40, true}, {3, false}, {20, true}}, flags)));
+        const QString path = write(
+            "major.reading",
+            bytesOf(soundFile(c, "Querent", "Quill", {{40, true}, {3, false}, {20, true}}, flags)));
         QVERIFY(readings->openReading(path));
         QCOMPARE(st.MajorOnly, major);
-        QCOMPARE(st.controls.label4, major ? QStringLiteral("T115") : QString());
+        QCOMPARE(tableLabels(st).majorOnly, major ? QStringLiteral("T115") : QString());
         QCOMPARE(st.nc, c);
         QCOMPARE(st.spp.CdCard[0], 40);
         // Cards in play keep the flag of their row line (odd slots are reversed), whatever the
@@ -364,6 +385,81 @@ private slots:
         QCOMPARE(view.positionsBuilt, 1);
     }
 
+    // Titles, the extra card and the names offered for the reading and its reports follow the deck
+    // the reading is laid with, whatever deck was chosen before.
+    void theReadingsDeckGivesTitlesAndNames_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("deck"); // the reading's
+        QTest::addColumn<int>("c");
+        QTest::addColumn<QString>("laidWith");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("78 cards, the 79-card deck chosen") << "Quill"
+                                                           << "Velloran" << 78 << "Velloran"
+                                                           << "L57"
+                                                           << "31.12.2024 - Three";
+        QTest::newRow("79 cards, a 78-card deck chosen") << "Velloran"
+                                                         << "Quill" << 79 << "Quill"
+                                                         << "Trust"
+                                                         << "31.12.2024 -Quill- Three";
+        QTest::newRow("79 cards, their deck chosen") << "Quill"
+                                                     << "Quill" << 79 << "Quill"
+                                                     << "Trust"
+                                                     << "31.12.2024 -Quill- Three";
+        QTest::newRow("deck gone, the 79-card deck chosen") << "Quill"
+                                                            << "Gone" << 78 << "Velloran"
+                                                            << "L57"
+                                                            << "31.12.2024 - Three";
+    }
+    void theReadingsDeckGivesTitlesAndNames() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, deck);
+        QFETCH(int, c);
+        QFETCH(QString, laidWith);
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        applyDeckChoice(st, {chosen, false, false});
+        QVERIFY(readings->openReading(
+            write("deck.reading",
+                  bytesOf(soundFile(c, "Three", deck, {{47, true}, {1, false}, {2, false}})))));
+        QCOMPARE(st.DeskName, laidWith);
+        QCOMPARE(st.numberofextracards, c == 79 ? 1 : 0);
+        QCOMPARE(st.CdTitle[47], title);
+
+        readings->Savecurrentreading1Click();
+        QCOMPARE(view.fileRequests.last().name, name);
+        ReportRequest report = reportRequest(st);
+        report.today = "31/12/2024";
+        QCOMPARE(cardName(report, 0), title + " (T78) ");
+        QCOMPARE(keptReportPath(report, dir.filePath("Saved"), "pdf"),
+                 dir.filePath("Saved/" + name + ".pdf"));
+    }
+
+    // A chosen spread that is missing, damaged or without positions is refused with message 109,
+    // for a reading and for input by hand, and the table stays as it was.
+    void unreadableChosenSpreadIsRefused_data() {
+        QTest::addColumn<QString>("spread");
+        QTest::newRow("missing") << "Gone";
+        QTest::newRow("damaged") << "Broken";
+        QTest::newRow("cut short") << "Short";
+        QTest::newRow("no positions") << "Empty";
+    }
+    void unreadableChosenSpreadIsRefused() {
+        QFETCH(QString, spread);
+        playReading("Three");
+        const QStringList before = snapshot(st);
+        const int built = view.positionsBuilt;
+        view.messages.clear();
+        view.spreadAnswers.push_back({true, spread});
+        ops->Selectnewspread2Click();
+        view.spreadAnswers.push_back({true, spread});
+        ops->Input1Click();
+        pacer.run();
+        QCOMPARE(view.messages, (QStringList{"T109", "T109"}));
+        QCOMPARE(snapshot(st), before);
+        QCOMPARE(view.positionsBuilt, built);
+    }
+
     // Files the program opens even though they are odd.
     void oddButSoundFiles() {
         // A deck that is no longer there: the standard deck with plain naming.
@@ -410,7 +506,7 @@ private slots:
             view.messages.clear();
             view.fileAnswers.push_back(path);
             readings->Savecurrentreading1Click();
-            QCOMPARE(view.messages, QStringList{"Could not write in a file."});
+            QCOMPARE(view.messages, QStringList{"T190"});
             QCOMPARE(snapshot(st), before);
         }
         QVERIFY(QFileInfo(folderInTheWay + "/inside").isDir());

@@ -55,7 +55,7 @@ void startInput(ui::TForm1& w, const QString& spread) {
     w.operations().SetCards();
     st.itisinput = true;
     w.operations().SpeedButton2Click();
-    st.controls.label2 = st.text(core::Text::InputPrompt);
+    st.controls.prompt = {core::Prompt::Kind::Input};
     w.screen().controlsChanged();
 }
 

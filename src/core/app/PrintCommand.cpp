@@ -26,6 +26,7 @@ ReportRequest reportRequest(const ProgramState& st) {
     r.sprName = st.sprName;
     r.spreadTitle = GiveSpreadName(st.texts, st.sprName);
     r.CdTitle = st.CdTitle;
+    r.reversedWord = st.text(Text::ReversedWord);
     r.print = {st.printtype,     st.printview, st.printschema,
                st.printbigcards, st.printexpl, st.tcomm};
     const SpreadAreaLayout area =
@@ -68,7 +69,7 @@ void PrintCommand::Print1Click() {
     case ReportOutcome::Failure::None:
         break;
     case ReportOutcome::Failure::HtmlFile:
-        dialogs_.showMessage(QStringLiteral("Could not create HTML file."));
+        dialogs_.showMessage(st.text(Text::HtmlFailed));
         break;
     case ReportOutcome::Failure::Writer:
         dialogs_.showMessage(st.text(Text::WriterFailed));

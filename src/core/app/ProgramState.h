@@ -16,19 +16,35 @@
 
 namespace core {
 
-// What the table shows besides the cards: the buttons, the labels and the spread area.
+// What the left column asks of the user. Its words come from the pack when it is shown, so a
+// change of language shows it anew.
+struct Prompt {
+    enum class Kind {
+        None,
+        Position,           // the card for `position`; past the last one, the spread is complete
+        SpreadFilledByHand, // every position of a reading entered by hand is filled
+        Significator,       // more significators are to be chosen
+        Input,              // a reading is entered by hand
+        ReadingOpened,
+    };
+    Kind kind = Kind::None;
+    int position = 0;
+    bool operator==(const Prompt&) const = default;
+};
+
+// What the table shows besides the cards: the buttons, the labels and the spread area. The
+// labels' words (the spread's name, the prompt, the Major Arcana indicator) follow from the state
+// (TableLabels.h).
 struct TableControls {
     bool shuffleShown = false; // SpeedButton1
     bool stopShown = false;    // SpeedButton2
     bool stopEnabled = false;
     bool cutShown = false;        // SpeedButton3
     bool spreadAreaShown = false; // ScrollBox1 with its two divider lines
-    bool labelsShown = false;     // Label1 and Label2
-    QString label1;               // the spread's name
-    QString label2;               // the prompt
-    QString label4;               // the Major Arcana indicator
-    bool additShown = false;      // the additional card
-    bool busy = false;            // an animation that takes no input is running
+    bool labelsShown = false;     // Label1 (the spread's name) and Label2 (the prompt)
+    Prompt prompt;
+    bool additShown = false; // the additional card
+    bool busy = false;       // an animation that takes no input is running
 };
 
 // The whole state of the program, owned by the main window for the whole run. The names are those

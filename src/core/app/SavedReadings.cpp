@@ -2,9 +2,11 @@
 
 #include "core/app/Folders.h"
 #include "core/app/ProgramState.h"
+#include "core/app/Startup.h"
 #include "core/app/TableDialogs.h"
 #include "core/app/TableObserver.h"
 #include "core/app/TableOperations.h"
+#include "core/deck/CardFiles.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadFiles.h"
 
@@ -13,14 +15,16 @@
 namespace core {
 namespace {
 
-const char* const noSuchFile = "No such file!";
-const char* const cannotWrite = "Could not write in a file.";
-
 // Fewer cards than this in play means the Major Arcana alone (22, or 23 with the extra card).
 constexpr int MajorOnlyAtMost = 25;
 
 bool needsExtraCard(int cardsInPlay) {
     return cardsInPlay == MajorCount + 1 || cardsInPlay == FullDeckCount + 1;
+}
+
+// The deck a reading is laid with: its own when it is here, else the default one.
+QString deckToLay(const ProgramFolders& folders, const QString& deck) {
+    return folders.hasDeck(deck) ? deck : QString::fromLatin1(defaults::DeckName);
 }
 
 } // namespace
@@ -58,11 +62,11 @@ void SavedReadings::Savecurrentreading1Click() {
     request.folder = dialogStartFolder(st.folders);
     request.name =
         defaultReadingName(today_ ? today_() : QString(), GiveSpreadName(st.texts, st.sprName),
-                           st.numberofextracards != 0);
+                           st.numberofextracards != 0 ? st.DeskName : QString());
     const auto path = dialogs.chooseReadingFile(request);
     if (!path) return;
     if (!writeReadingFile(*path, currentReading(st, comment)))
-        dialogs.showMessage(QString::fromLatin1(cannotWrite));
+        dialogs.showMessage(st.text(Text::CouldNotWrite));
 }
 
 void SavedReadings::Openreading1Click() {
@@ -73,22 +77,15 @@ void SavedReadings::Openreading1Click() {
     openReading(*path);
 }
 
-QString SavedReadings::catalogueName(const QString& name) const {
-    if (st.Spreads.contains(name)) return name;
-    const QString upper = name.toUpper();
-    for (const QString& entry : st.Spreads)
-        if (entry.toUpper() == upper) return entry;
-    return {};
-}
-
 bool SavedReadings::openReading(const QString& path) {
     const auto lines = readReadingLines(path);
     auto reading = lines ? parseReadingHead(*lines) : std::nullopt;
     if (!reading) {
-        dialogs.showMessage(QString::fromLatin1(noSuchFile));
+        dialogs.showMessage(st.text(Text::NoSuchFile));
         return false;
     }
-    const QString spread = catalogueName(reading->spread);
+    const QString spread =
+        resolveSpreadName(reading->spread, st.Spreads, st.texts, st.folders, st.langu);
     if (spread.isEmpty()) {
         dialogs.showMessage(st.text(Text::SpreadNotFound) + QStringLiteral(" '") + reading->spread +
                             QStringLiteral("'."));
@@ -102,10 +99,11 @@ bool SavedReadings::openReading(const QString& path) {
         return false;
     }
     if (!parseReadingBody(*lines, probe.CdCount, *reading)) {
-        dialogs.showMessage(QString::fromLatin1(noSuchFile));
+        dialogs.showMessage(st.text(Text::NoSuchFile));
         return false;
     }
-    if (needsExtraCard(reading->cardsInPlay) && st.numberofextracards == 0) {
+    if (needsExtraCard(reading->cardsInPlay) &&
+        extraCardCount(st.folders, deckToLay(st.folders, reading->deck)) == 0) {
         dialogs.warnExtraDeck();
         return false;
     }
@@ -126,17 +124,16 @@ void SavedReadings::layOut(const ReadingRecord& r) {
     st.itisinput = false;
 
     st.MajorOnly = r.cardsInPlay <= MajorOnlyAtMost;
-    st.controls.label4 = st.MajorOnly ? st.text(Text::MajorOnlyIndicator) : QString();
     st.UseReversed = r.useReversed;
     st.ThalmerStyle = r.thalmerStyle;
     st.Strength11 = r.strength11;
-    if (st.folders.hasDeck(r.deck)) {
-        st.DeskName = r.deck;
-    } else {
-        st.DeskName = QString::fromLatin1(defaults::DeckName);
+    if (!st.folders.hasDeck(r.deck)) {
         st.Strength11 = false;
         st.ThalmerStyle = false;
     }
+    st.DeskName = deckToLay(st.folders, r.deck);
+    // Titles, pictures and report names all follow the deck the reading is laid with.
+    applyDeck(st);
 
     // The row is laid out and dealt without a cut, then takes the file's order.
     const int c = r.cardsInPlay;
@@ -170,7 +167,7 @@ void SavedReadings::layOut(const ReadingRecord& r) {
     }
 
     st.signsneeded = 0;
-    st.controls.label2 = st.text(Text::ReadingOpened);
+    st.controls.prompt = {Prompt::Kind::ReadingOpened};
     st.cantoggle = true;
     observer.controlsChanged();
     observer.tableChanged();

@@ -35,9 +35,6 @@ public:
     static ReadingRecord currentReading(const ProgramState& state, const QString& comment);
 
 private:
-    // The catalogue's own spelling of a spread name, compared without letter case; empty when
-    // the catalogue lacks it.
-    QString catalogueName(const QString& name) const;
     void layOut(const ReadingRecord& reading);
 
     ProgramState& st;

@@ -44,8 +44,7 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.crd = {};
     st.spp = TSpreadParser();
     st.Spreads.clear();
-    st.numberofextracards = extraCardCount(st.folders, st.DeskName);
-    SetTitles(st);
+    applyDeck(st);
     st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
 
     st.helpFile = st.folders.helpFile();
@@ -53,7 +52,6 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.Spreads = buildCatalogue(st.folders, st.langu);
 
     LoadLangu(st);
-    st.controls.label4 = st.MajorOnly ? st.text(Text::MajorOnlyIndicator) : QString();
     st.doopening = false;
 }
 
@@ -68,12 +66,16 @@ void SetTitles(ProgramState& st) {
               {st.langu, st.numberofextracards, st.Strength11, st.ThalmerStyle});
 }
 
+void applyDeck(ProgramState& st) {
+    st.numberofextracards = extraCardCount(st.folders, st.DeskName);
+    SetTitles(st);
+}
+
 void applyDeckChoice(ProgramState& st, const DeckChoice& choice) {
     st.DeskName = choice.deck;
     st.ThalmerStyle = choice.ThalmerStyle;
     st.Strength11 = choice.Strength11;
-    st.numberofextracards = extraCardCount(st.folders, choice.deck);
-    SetTitles(st);
+    applyDeck(st);
 }
 
 bool shutDownProgram(const ProgramState& st, platform::SettingsStore& store) {

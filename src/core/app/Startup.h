@@ -32,6 +32,8 @@ void startProgram(ProgramState& state, const platform::SettingsStore& store,
 void LoadLangu(ProgramState& state);
 // Fills the card titles for the current deck, language and naming options.
 void SetTitles(ProgramState& state);
+// Takes the card count (the extra 79th card or not) and the titles from the deck in DeskName.
+void applyDeck(ProgramState& state);
 // Makes the chosen deck current with its naming options and rebuilds the titles.
 void applyDeckChoice(ProgramState& state, const DeckChoice& choice);
 

@@ -1,6 +1,7 @@
 #include "TableOperations.h"
 
 #include "core/app/ProgramState.h"
+#include "core/app/Startup.h"
 #include "core/app/Table.h"
 #include "core/app/TableDialogs.h"
 #include "core/app/TableObserver.h"
@@ -14,12 +15,6 @@
 #include "core/spreads/SpreadFiles.h"
 
 namespace core {
-namespace {
-
-const QString crlf = QStringLiteral("\r\n");
-const char* const significatorPrompt = "Click the card-significator to select it";
-
-} // namespace
 
 TableOperations::TableOperations(ProgramState& state, TableDialogs& d, TableObserver& o,
                                  TableSurface& s, Pacer& pacer, Random& r)
@@ -31,11 +26,9 @@ TableOperations::TableOperations(ProgramState& state, TableDialogs& d, TableObse
           CheckHit(position);
       }) {}
 
-QString TableOperations::firstCardPrompt() const {
-    const int first = st.spp.CdCountSign;
-    // A spread of significators alone has no ordinary position to ask for.
-    if (first >= st.spp.CdCount) return st.text(Text::SpreadComplete);
-    return st.text(Text::DrawFirstCard) + crlf + st.spp.CdExplain[first];
+Prompt TableOperations::firstCardPrompt() const {
+    // A spread of significators alone has no ordinary position to ask for: it is complete.
+    return {Prompt::Kind::Position, st.spp.CdCountSign};
 }
 
 int TableOperations::slotOfCard(int card) const {
@@ -72,21 +65,9 @@ void TableOperations::onclick(int slot) {
         spp.CdChosen[n] = true;
         spp.CdReversed[n] = card.reversed;
         observer.positionChanged(n);
-        const int k = st.CurrentCard - spp.CdCountSign;
-        if (st.CurrentCard < spp.CdCount) {
-            const QString& explain = spp.CdExplain[st.CurrentCard];
-            if (k == 0)
-                st.controls.label2 = st.text(Text::DrawFirstCard) + crlf + explain;
-            else if (k == 1)
-                st.controls.label2 = st.text(Text::DrawSecondCard) + crlf + explain;
-            else if (k == 2)
-                st.controls.label2 = st.text(Text::DrawThirdCard) + crlf + explain;
-            else if (k > 2)
-                st.controls.label2 = st.text(Text::DrawCardBefore) + QString::number(k + 1) +
-                                     st.text(Text::DrawCardAfter) + crlf + explain;
-        } else {
-            st.controls.label2 = st.text(Text::SpreadComplete);
-        }
+        // Between significators the prompt stays as it is.
+        if (st.CurrentCard >= spp.CdCountSign)
+            st.controls.prompt = {Prompt::Kind::Position, std::min(st.CurrentCard, spp.CdCount)};
         observer.controlsChanged();
         return;
     }
@@ -149,7 +130,7 @@ void TableOperations::CheckHit(int i) {
             st.CurrentCard = i;
             onclick(slot);
             if (spp.CdSign[i]) significatorLaid();
-            if (st.itisinput) st.controls.label2 = st.text(Text::InputPrompt);
+            if (st.itisinput) st.controls.prompt = {Prompt::Kind::Input};
             observer.controlsChanged();
             CheckHit(i);
         } else if (st.nc > 0) {
@@ -167,7 +148,7 @@ void TableOperations::CheckHit(int i) {
         break;
     }
     if (spp.CdCount > 0 && spp.isFull()) {
-        st.controls.label2 = QStringLiteral("Spread completed");
+        st.controls.prompt = {Prompt::Kind::SpreadFilledByHand};
         st.CurrentCard = spp.CdCount;
         st.itisinput = false;
         observer.controlsChanged();
@@ -178,10 +159,10 @@ void TableOperations::significatorLaid() {
     st.AdditAllowed = false;
     --st.signsneeded;
     if (st.signsneeded > 0) {
-        st.controls.label2 = QString::fromLatin1(significatorPrompt);
+        st.controls.prompt = {Prompt::Kind::Significator};
     } else {
         st.CurrentCard = st.spp.CdCountSign;
-        st.controls.label2 = firstCardPrompt();
+        st.controls.prompt = firstCardPrompt();
     }
 }
 
@@ -195,12 +176,16 @@ void TableOperations::MakeSpreadAndImages() {
     observer.positionsRebuilt();
 }
 
-bool TableOperations::spreadFitsTheDeck(const QString& spread) {
+bool TableOperations::spreadCanBeLaid(const QString& spread) {
     TSpreadParser probe;
     probe.ResetParser();
-    // A damaged spread is reported when it is laid out.
-    if (!ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth))
-        return true;
+    // A spread without positions would lay an empty table that says it is complete.
+    if (!ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth) ||
+        probe.CdCount == 0) {
+        dialogs.showMessage(st.text(Text::SpreadDamaged));
+        return false;
+    }
+    applyDeck(st); // the deck's folder may have changed since it was chosen
     if (probe.CdCount <= cardsInPlay(st.MajorOnly, st.numberofextracards)) return true;
     dialogs.showMessage(st.text(Text::SpreadNeedsMoreCards));
     return false;
@@ -227,7 +212,8 @@ void TableOperations::Selectnewspread2Click() {
     const auto chosen = dialogs.chooseSpread({st.text(Text::SelectSpread), false});
     if (!chosen) return;
     const QString spread = chosen->isEmpty() ? st.sprName : *chosen;
-    if (!spreadFitsTheDeck(spread)) return;
+    // An empty catalogue with no spread chosen before has nothing to lay.
+    if (spread.isEmpty() || !spreadCanBeLaid(spread)) return;
     startReading(spread);
 }
 
@@ -275,8 +261,9 @@ void TableOperations::Input1Click() {
     const auto chosen = dialogs.chooseSpread(
         {st.text(Text::SelectSpread) + st.text(Text::SelectSpreadForInput), false});
     if (!chosen) return;
-    if (!spreadFitsTheDeck(chosen->isEmpty() ? st.sprName : *chosen)) return;
-    if (!chosen->isEmpty()) st.sprName = *chosen;
+    const QString spread = chosen->isEmpty() ? st.sprName : *chosen;
+    if (spread.isEmpty() || !spreadCanBeLaid(spread)) return;
+    st.sprName = spread;
     clearTable();
     st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
     st.spp.ResetParser();
@@ -287,7 +274,7 @@ void TableOperations::Input1Click() {
     st.itisinput = true;
     SpeedButton2Click();
     observer.hideComments();
-    st.controls.label2 = st.text(Text::InputPrompt);
+    st.controls.prompt = {Prompt::Kind::Input};
     observer.controlsChanged();
 }
 
@@ -381,8 +368,7 @@ void TableOperations::deal() {
     st.SpreadReady = true;
     surface.fillTable(QRect(0, 0, st.windowWidth(), st.windowHeight())); // the wipe
     st.controls.spreadAreaShown = true;
-    st.controls.label1 = GiveSpreadName(st.texts, st.sprName);
-    st.controls.label2 = firstCardPrompt();
+    st.controls.prompt = firstCardPrompt();
     if (!st.itisinput) {
         int count = 0;
         const auto leaving = moveSignificatorsToEnds(st.crd, st.nc, st.spp, count);
@@ -448,7 +434,6 @@ void TableOperations::Usereversedpositions1Click() {
 
 void TableOperations::MajorArcanaonly1Click() {
     st.MajorOnly = !st.MajorOnly;
-    st.controls.label4 = st.MajorOnly ? st.text(Text::MajorOnlyIndicator) : QString();
     observer.controlsChanged();
 }
 

@@ -9,6 +9,7 @@
 namespace core {
 
 struct ProgramState;
+struct Prompt;
 class Random;
 class TableDialogs;
 class TableObserver;
@@ -64,10 +65,11 @@ private:
     void chooseSignificators(int from);
     void shuffleFrame(double angle);
     void significatorLaid();
-    // Whether the spread can be laid with the cards in play; says why not when it cannot.
-    bool spreadFitsTheDeck(const QString& spread);
+    // Whether the spread can be read and laid with the cards of the deck in use; says why not
+    // when it cannot. Takes the deck's card count and titles afresh.
+    bool spreadCanBeLaid(const QString& spread);
     // The prompt for the first ordinary position.
-    QString firstCardPrompt() const;
+    Prompt firstCardPrompt() const;
     int slotOfCard(int card) const;
     void clearTable();
 

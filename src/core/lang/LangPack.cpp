@@ -6,21 +6,50 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace core {
 
+namespace {
+
+// The languages the program ships: the pack's folder, the language in Qt's terms and its name in
+// its own words.
+struct ShippedLanguage {
+    const char* folder;
+    QLocale::Language language;
+    const char* ownName;
+};
+const std::array<ShippedLanguage, 5> shippedLanguages = {{
+    {"English", QLocale::English, "English"},
+    {"Russian", QLocale::Russian, "Русский"},
+    {"French", QLocale::French, "Français"},
+    {"German", QLocale::German, "Deutsch"},
+    {"Spanish", QLocale::Spanish, "Español"},
+}};
+
+const ShippedLanguage* shippedLanguage(const QString& folder) {
+    for (const ShippedLanguage& l : shippedLanguages)
+        if (folder == QLatin1String(l.folder)) return &l;
+    return nullptr;
+}
+
+} // namespace
+
 QString firstLanguage(QLocale::Language language) {
-    switch (language) {
-    case QLocale::Russian:
-        return QStringLiteral("Russian");
-    case QLocale::French:
-        return QStringLiteral("French");
-    case QLocale::German:
-        return QStringLiteral("German");
-    case QLocale::Spanish:
-        return QStringLiteral("Spanish");
-    default:
-        return QStringLiteral("English");
-    }
+    for (const ShippedLanguage& l : shippedLanguages)
+        if (l.language == language) return QString::fromLatin1(l.folder);
+    return QStringLiteral("English");
+}
+
+std::optional<QLocale> packLocale(const QString& language) {
+    const ShippedLanguage* l = shippedLanguage(language);
+    if (!l) return std::nullopt;
+    return QLocale(l->language);
+}
+
+QString ownLanguageName(const QString& language) {
+    const ShippedLanguage* l = shippedLanguage(language);
+    return l ? QString::fromUtf8(l->ownName) : language;
 }
 
 const QStringList& fixedExtraDeckTitles() {

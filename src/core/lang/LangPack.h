@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace core {
 
@@ -14,6 +15,11 @@ class ProgramFolders;
 
 // The language a first start picks from the user's interface language.
 QString firstLanguage(QLocale::Language language);
+// The locale of a shipped language (the pack's folder name); nothing for any other pack.
+std::optional<QLocale> packLocale(const QString& language);
+// The language's name in its own words ("Русский" for "Russian"); any other pack's folder name
+// as it is.
+QString ownLanguageName(const QString& language);
 
 // What the card titles depend on.
 struct TitleOptions {

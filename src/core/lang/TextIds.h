@@ -110,7 +110,7 @@ enum class Text : int {
     OverwriteAfter = 135,
     MenuCutDeck = 137,
     PrintWriter = 138,
-    BuiltInSpreadFirst = 139, // the display names of the seven built-in spreads, 139 to 145
+    BuiltInSpreadFirst = 139, // the display names of the seven first built-in spreads, 139 to 145
     AboutVersionLabel = 146,
     WriterFailed = 147,
     MenuSaveRestore = 148,
@@ -128,9 +128,28 @@ enum class Text : int {
     ReportStoring = 181,
     ReportOpening = 182,
     ReportPage = 183,
+    SpreadCelticCross = 184, // display names of the shipped spreads added later, 184 to 187
+    SpreadHorseshoe = 185,
+    SpreadPastPresentFuture = 186,
+    SpreadSevenChakras = 187,
+    SpreadFilledByHand =
+        188, // the prompt once every position of a reading entered by hand is filled
+    SignificatorPrompt = 189, // while more significators are to be chosen
+    CouldNotWrite = 190,
+    NoSuchFile = 191, // a reading file that cannot be opened or read
+    HtmlFailed = 192,
+    OverwriteCaption = 193,
+    NoDecksFound = 194,
+    NoDecksHint = 195,
+    ReadingFiles = 196, // the file dialogs' filter name for reading files
+    EditorAddTip = 197, // the spread editor's button tips, 197 to 200
+    EditorDeleteTip = 198,
+    EditorExplanationTip = 199,
+    EditorSaveTip = 200,
+    SignificatorCheckBox = 201, // the position explanation dialog's significator mark
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 184;
+constexpr int TextLineCount = 202;
 
 } // namespace core

@@ -58,8 +58,11 @@ QString SlashesToDots(QString text) {
     return text;
 }
 
-QString defaultReadingName(const QString& shortDate, const QString& spreadName, bool extraCard) {
-    const QString middle = extraCard ? QStringLiteral(" -Ilvo Zen Tarot- ") : QStringLiteral(" - ");
+QString defaultReadingName(const QString& shortDate, const QString& spreadName,
+                           const QString& extraCardDeck) {
+    const QString middle = extraCardDeck.isEmpty()
+                               ? QStringLiteral(" - ")
+                               : QStringLiteral(" -") + extraCardDeck + QStringLiteral("- ");
     // The spread's name comes from a language pack and may hold a slash too: the name offered
     // is always a plain file name.
     return SlashesToDots(SlashesToDots(shortDate) + middle + spreadName);

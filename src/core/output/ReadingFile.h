@@ -42,9 +42,11 @@ struct ReadingRecord {
 // The text with every "/" and "\" turned into ".".
 QString SlashesToDots(QString text);
 
-// The name offered when a reading is saved: the date, then " - " (" -Ilvo Zen Tarot- " for a
-// deck with the extra card) and the spread's display name, with no slashes anywhere.
-QString defaultReadingName(const QString& shortDate, const QString& spreadName, bool extraCard);
+// The name offered when a reading is saved: the date, then " - " (" -" + the deck's name + "- "
+// for a deck with the extra card, named in `extraCardDeck`) and the spread's display name, with
+// no slashes anywhere.
+QString defaultReadingName(const QString& shortDate, const QString& spreadName,
+                           const QString& extraCardDeck = QString());
 
 // The lines of the reading file, without line ends.
 QStringList readingFileLines(const ReadingRecord& reading);

@@ -32,6 +32,7 @@ struct ReportRequest {
     QString sprName;     // the spread's internal name
     QString spreadTitle; // the spread's display name
     std::array<QString, MaxCards> CdTitle{};
+    QString reversedWord; // the pack's word put after a reversed card's name
     PrintSettings print;
     QSize cardSize;    // every position picture's size on the table
     int markerTop = 0; // the top of the spread area's marker, in the area's content coordinates

@@ -1,24 +1,14 @@
 #include "ReportText.h"
 
 #include "core/deck/CardFiles.h"
+#include "core/output/ReadingFile.h"
 #include "core/output/ReportRequest.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace core {
-namespace {
-
-const QString reversedWord = QStringLiteral(" (reversed) ");
-
-// A piece of a file name: every "/" and "\" turned into ".", as in a reading file's name.
-QString plainPiece(QString text) {
-    text.replace(u'/', u'.');
-    text.replace(u'\\', u'.');
-    return text;
-}
-
-} // namespace
+namespace {} // namespace
 
 QString positionTitle(const TSpreadParser& spp, int i, TitleStyle style) {
     const QString& explanation = spp.CdExplain[i];
@@ -32,7 +22,7 @@ QString positionTitle(const TSpreadParser& spp, int i, TitleStyle style) {
 QString cardName(const ReportRequest& r, int i) {
     const int card = r.spp.CdCard[i];
     QString name = card >= 0 && card < MaxCards ? r.CdTitle[card] : QString();
-    if (r.spp.CdReversed[i]) name += reversedWord;
+    if (r.spp.CdReversed[i]) name += QStringLiteral(" (") + r.reversedWord + QStringLiteral(") ");
     return name;
 }
 
@@ -42,10 +32,9 @@ QString positionMeaning(const ReportRequest& r, int i) {
 
 QString keptReportPath(const ReportRequest& r, const QString& folder, const QString& extension) {
     if (!QDir().mkpath(folder)) return QString();
-    const QString middle =
-        r.extraCardDeck ? QStringLiteral(" -Ilvo Zen Tarot- ") : QStringLiteral(" - ");
     // The display name comes from a language pack: it never reaches outside the folder.
-    const QString base = plainPiece(r.today) + middle + plainPiece(r.spreadTitle);
+    const QString base =
+        defaultReadingName(r.today, r.spreadTitle, r.extraCardDeck ? r.DeskName : QString());
     QString path = folder + u'/' + base + u'.' + extension;
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = folder + u'/' + base + QStringLiteral(" (%1).").arg(n) + extension;

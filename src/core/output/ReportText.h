@@ -15,15 +15,16 @@ enum class TitleStyle { Page, Document };
 // the only significator, the explanation and the number i + 1 for one of several.
 QString positionTitle(const TSpreadParser& spp, int i, TitleStyle style);
 
-// The name of the card at position i, followed by " (reversed) " when it lies reversed.
+// The name of the card at position i, followed by the pack's word for reversed in brackets
+// (" (reversed) ") when it lies reversed.
 QString cardName(const ReportRequest& request, int i);
 
 // The meaning text of the card at position i, straight or reversed (empty when there is none).
 QString positionMeaning(const ReportRequest& request, int i);
 
-// A report the user keeps (the Writer document, the PDF): in `folder`, named like a reading file
-// (the date with its slashes turned into dots, " - ", the spread's display name), with " (2)",
-// " (3)", ... when that name is taken. Empty when the folder cannot be made.
+// A report the user keeps (the Writer document, the PDF): in `folder`, named as a reading of
+// the same spread and deck is offered (defaultReadingName), with " (2)", " (3)", ... when that
+// name is taken. Empty when the folder cannot be made.
 QString keptReportPath(const ReportRequest& request, const QString& folder,
                        const QString& extension);
 

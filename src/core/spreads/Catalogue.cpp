@@ -13,24 +13,76 @@
 namespace core {
 namespace {
 
-// The seven built-in English names, shown under texts 139 to 145 and never listed from the
-// common folder.
-const std::array<const char*, 7> builtIn = {"Seven Cards Ellipse",  "Relationship", "Question",
-                                            "Round Table",          "Single Card",  "Monthly",
-                                            "Financial Bottom Line"};
+// The shipped spreads that every language folder holds under the same name, shown under a name
+// from the language pack. The first seven are never listed from the common folder, nor are the
+// three added with them later; a common "7 chakras" is listed like any spread of the user's.
+struct BuiltInSpread {
+    const char* name;
+    Text display;
+    bool keptOutOfCommon;
+};
+const std::array<BuiltInSpread, 11> builtIns = {{
+    {"Seven Cards Ellipse", Text::BuiltInSpreadFirst, true},
+    {"Relationship", Text(int(Text::BuiltInSpreadFirst) + 1), true},
+    {"Question", Text(int(Text::BuiltInSpreadFirst) + 2), true},
+    {"Round Table", Text(int(Text::BuiltInSpreadFirst) + 3), true},
+    {"Single Card", Text(int(Text::BuiltInSpreadFirst) + 4), true},
+    {"Monthly", Text(int(Text::BuiltInSpreadFirst) + 5), true},
+    {"Financial Bottom Line", Text(int(Text::BuiltInSpreadFirst) + 6), true},
+    {"Celtic Cross", Text::SpreadCelticCross, true},
+    {"Horseshoe", Text::SpreadHorseshoe, true},
+    {"Past Present Future", Text::SpreadPastPresentFuture, true},
+    {"7 chakras", Text::SpreadSevenChakras, false},
+}};
+
+// The Russian folder keeps three built-ins under Russian names, shown as they are; each stands
+// for the English one beside it.
+const std::array<std::pair<const char*, const char*>, 3> russianBuiltIns = {{
+    {"Семикарточный эллипс", "Seven Cards Ellipse"},
+    {"Отношения", "Relationship"},
+    {"Вопрос", "Question"},
+}};
 
 const std::array<QStringList, 4>& catalogueGroups() {
-    static const std::array<QStringList, 4> groups = {
-        QStringList{QStringLiteral("Seven Cards Ellipse"), QStringLiteral("Семикарточный эллипс")},
-        QStringList{QStringLiteral("Relationship"), QStringLiteral("Отношения")},
-        QStringList{QStringLiteral("Question"), QStringLiteral("Вопрос")},
-        QStringList{QStringLiteral("7 chakras")}};
+    static const std::array<QStringList, 4> groups = [] {
+        std::array<QStringList, 4> g;
+        for (std::size_t i = 0; i < russianBuiltIns.size(); ++i)
+            g[i] = QStringList{QString::fromUtf8(russianBuiltIns[i].second),
+                               QString::fromUtf8(russianBuiltIns[i].first)};
+        g[3] = QStringList{QStringLiteral("7 chakras")};
+        return g;
+    }();
     return groups;
 }
 
-bool isBuiltIn(const QString& name) {
-    return std::any_of(builtIn.begin(), builtIn.end(),
-                       [&](const char* b) { return name == QString::fromUtf8(b); });
+const BuiltInSpread* builtIn(const QString& name) {
+    for (const BuiltInSpread& b : builtIns)
+        if (name == QString::fromUtf8(b.name)) return &b;
+    return nullptr;
+}
+
+bool keptOutOfCommon(const QString& name) {
+    const BuiltInSpread* b = builtIn(name);
+    return b && b->keptOutOfCommon;
+}
+
+// The Russian name for an English built-in name and the other way round, letter case ignored;
+// empty for any other.
+QString russianCounterpart(const QString& name) {
+    for (const auto& [russian, english] : russianBuiltIns) {
+        const QString r = QString::fromUtf8(russian);
+        const QString e = QString::fromUtf8(english);
+        if (name.compare(r, Qt::CaseInsensitive) == 0) return e;
+        if (name.compare(e, Qt::CaseInsensitive) == 0) return r;
+    }
+    return QString();
+}
+
+QString findIgnoringCase(const QStringList& catalogue, const QString& name) {
+    if (catalogue.contains(name)) return name;
+    for (const QString& entry : catalogue)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    return QString();
 }
 
 } // namespace
@@ -54,7 +106,7 @@ QStringList buildCatalogue(const ProgramFolders& folders, const QString& languag
     QStringList common;
     for (const QString& folder : folders.spreadFolders())
         for (const QString& name : spreadNamesIn(folder))
-            if (!isBuiltIn(name) && !common.contains(name)) common << name;
+            if (!keptOutOfCommon(name) && !common.contains(name)) common << name;
     QStringList spreads = own + common;
     return ArrangeSpreads(spreads);
 }
@@ -80,10 +132,32 @@ QStringList ArrangeSpreads(QStringList spreads) {
 }
 
 QString GiveSpreadName(const InterfaceTexts& texts, const QString& innerName) {
-    for (int i = 0; i < int(builtIn.size()); ++i)
-        if (innerName == QString::fromUtf8(builtIn[i]))
-            return texts.text(Text(int(Text::BuiltInSpreadFirst) + i));
-    return innerName;
+    const BuiltInSpread* b = builtIn(innerName);
+    return b ? texts.text(b->display) : innerName;
+}
+
+QStringList offeredSpreads(const QStringList& catalogue, const ProgramFolders& folders,
+                           const QString& language) {
+    QStringList offered;
+    for (const QString& name : catalogue)
+        if (!folders.spreadFile(language, name).isEmpty()) offered << name;
+    return offered;
+}
+
+QString resolveSpreadName(const QString& name, const QStringList& catalogue,
+                          const InterfaceTexts& texts, const ProgramFolders& folders,
+                          const QString& language) {
+    QString found = findIgnoringCase(catalogue, name);
+    if (!found.isEmpty()) return found;
+    for (const QString& entry : catalogue)
+        if (GiveSpreadName(texts, entry).compare(name, Qt::CaseInsensitive) == 0) return entry;
+    const QString counterpart = russianCounterpart(name);
+    if (!counterpart.isEmpty()) {
+        found = findIgnoringCase(catalogue, counterpart);
+        if (!found.isEmpty()) return found;
+    }
+    if (!folders.spreadFileInAnyLanguage(language, name).isEmpty()) return name;
+    return QString();
 }
 
 QString UnicName(quint32 tickCount) {

@@ -225,7 +225,7 @@ bool SpreadEditor::Save(SpreadEditorDialogs& dialogs, const InterfaceTexts& text
             return false;
     }
     if (!writeSpreadFile(folders, name, fileLines())) {
-        dialogs.showMessage(QString::fromLatin1(CouldNotWrite));
+        dialogs.showMessage(texts.text(Text::CouldNotWrite));
         return false;
     }
     sprname = name;

@@ -13,7 +13,7 @@ namespace core {
 
 bool readSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
                 const QString& sprName) {
-    const QString path = folders.spreadFile(language, sprName);
+    const QString path = folders.spreadFileInAnyLanguage(language, sprName);
     if (path.isEmpty()) return false;
     // A file far beyond any real spread is damage, refused before it is read.
     auto read = readFileBytes(path, TextLimit::SpreadFile);

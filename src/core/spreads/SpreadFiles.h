@@ -8,6 +8,8 @@ namespace core {
 class ProgramFolders;
 class TSpreadParser;
 
+// A spread is read from the common folder, else the language's, else another language's.
+//
 // Reads a spread into the parser and lays it out for a main window of outer width `windowWidth`
 // with positions `cardWidth` wide. False when the file is missing or damaged; what was read up
 // to the damage stays.

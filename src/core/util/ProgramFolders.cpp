@@ -146,6 +146,24 @@ QString ProgramFolders::spreadFile(const QString& language, const QString& name)
     return QString();
 }
 
+QString ProgramFolders::spreadFileInAnyLanguage(const QString& language,
+                                                const QString& name) const {
+    const QString own = spreadFile(language, name);
+    if (!own.isEmpty() || !isPlainName(name)) return own;
+    QStringList languages{english};
+    for (const QString& folder : spreadFolders())
+        for (const QString& entry :
+             QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (!languages.contains(entry)) languages << entry;
+    const QString file = name + spreadEnding;
+    for (const QString& other : languages) {
+        if (other == language) continue;
+        for (const QString& folder : languageSpreadFolders(other))
+            if (QFileInfo(folder + u'/' + file).isFile()) return folder + u'/' + file;
+    }
+    return QString();
+}
+
 QString ProgramFolders::spreadForWriting(const QString& name) const {
     return isPlainName(name) ? writeDir() + QStringLiteral("/Spreads/") + name + spreadEnding
                              : QString();

@@ -60,6 +60,9 @@ public:
     // The spread file a name stands for: the common folders' (per-user first), else the
     // language's; empty when the name is not plain or no such file exists.
     QString spreadFile(const QString& language, const QString& name) const;
+    // The same, and when neither holds it, the file of that name in another language's folder
+    // (English first, then the others by name): a reading opens wherever its spread exists.
+    QString spreadFileInAnyLanguage(const QString& language, const QString& name) const;
     // Where a spread made by the user is written (Spreads/<name>.spread).
     QString spreadForWriting(const QString& name) const;
 

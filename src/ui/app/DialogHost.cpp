@@ -41,8 +41,8 @@ std::optional<QString> DialogHost::chooseSpread(const SpreadRequest& request) {
     TForm2::Request r;
     r.caption = request.caption;
     r.foredit = request.forEdit;
-    r.spreads = st.Spreads;
-    for (const QString& name : st.Spreads)
+    r.spreads = core::offeredSpreads(st.Spreads, st.folders, st.langu);
+    for (const QString& name : r.spreads)
         r.displayNames << core::GiveSpreadName(st.texts, name);
     r.current = st.sprName;
     r.ok = st.text(Text::Ok);
@@ -103,7 +103,7 @@ void DialogHost::openMeaning(int card, bool reversed, const QString& position) {
     r.saveQuestionCaption = st.text(Text::SaveChangedMeaningCaption);
 
     core::MeaningEdit edit(st.folders, {st.DeskName, st.langu, card, reversed}, st.savethis,
-                           st.saveall, QStringLiteral("Could not write in a file."));
+                           st.saveall, st.text(Text::CouldNotWrite));
     TForm4 form(r, edit, window_);
     form.exec();
 }
@@ -132,7 +132,7 @@ std::optional<QString> DialogHost::askComment() {
 
 std::optional<QString> DialogHost::chooseReadingFile(const FileRequest& request) {
     QFileDialog dialog(window_);
-    dialog.setNameFilter(QStringLiteral("Reading files (*.reading)"));
+    dialog.setNameFilter(st.text(Text::ReadingFiles) + QStringLiteral(" (*.reading)"));
     dialog.setDefaultSuffix(QStringLiteral("reading"));
     dialog.setDirectory(request.folder);
     if (request.save) {

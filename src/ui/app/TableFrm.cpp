@@ -1,6 +1,7 @@
 #include "TableFrm.h"
 
 #include "core/app/ImageSettings.h"
+#include "core/app/LanguageChange.h"
 #include "core/app/Pacer.h"
 #include "core/app/PrintCommand.h"
 #include "core/app/Startup.h"
@@ -17,6 +18,7 @@
 #include "ui/app/TableScreen.h"
 #include "ui/app/TimerPacer.h"
 #include "ui/lang/HelpLauncher.h"
+#include "ui/lang/QtTranslations.h"
 #include "ui/output/CommForm.h"
 #include "ui/spreads/PositionImage.h"
 #include "ui/spreads/SpreadAreaWidget.h"
@@ -112,6 +114,8 @@ void TForm1::FormCreate() {
     screen_->setBacks(CardBacks::load());
     screen_->layOut();
     screen_->applyBackground();
+    qtTranslations_ = new QtTranslations(this);
+    qtTranslations_->use(st.langu);
     menu_->retranslate(st.texts);
     screen_->retranslate(st.texts);
     applyOptionMarks();
@@ -313,7 +317,10 @@ void TForm1::RemoveDeck1Click() {
 }
 
 void TForm1::Selectdesk1Click() {
-    if (const auto choice = dialogs_->chooseDeck()) core::applyDeckChoice(st, *choice);
+    const auto choice = dialogs_->chooseDeck();
+    if (!choice) return;
+    core::applyDeckChoice(st, *choice);
+    screen_->showSpreadAnew(); // the cards on the table in the new deck's pictures
 }
 
 void TForm1::Createnewspread1Click() {
@@ -337,14 +344,20 @@ void TForm1::Editspread1Click() {
 void TForm1::Language1Click() {
     const auto chosen = dialogs_->chooseLanguage();
     if (!chosen) return;
-    st.langu = *chosen;
-    LoadLangu();
+    core::changeLanguage(st, *chosen);
+    showLanguage();
 }
 
 void TForm1::LoadLangu() {
     core::LoadLangu(st);
+    showLanguage();
+}
+
+void TForm1::showLanguage() {
+    qtTranslations_->use(st.langu);
     menu_->retranslate(st.texts);
     screen_->retranslate(st.texts);
+    screen_->showSpreadAnew();
     tellDamagedPack();
 }
 

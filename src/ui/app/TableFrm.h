@@ -40,6 +40,7 @@ namespace ui {
 class ClickableImage;
 class DialogHost;
 class PositionImage;
+class QtTranslations;
 class SpreadAreaWidget;
 class TableCanvas;
 class TableScreen;
@@ -128,6 +129,8 @@ private:
     void coverScreen();
     void fitFrame();
     void tellDamagedPack();
+    // The menu, the table's labels, buttons and spread, and Qt's own dialogs in the language.
+    void showLanguage();
     // Opens the help of the current language at `topic` (a page such as "/index.html"), or at
     // its start when empty.
     void showHelp(const QString& topic = QString());
@@ -144,6 +147,7 @@ private:
     TableCanvas* canvas_ = nullptr;
     TableScreen* screen_ = nullptr;
     MainMenu* menu_ = nullptr;
+    QtTranslations* qtTranslations_ = nullptr;
     std::unique_ptr<DialogHost> dialogs_;
     std::unique_ptr<core::TableOperations> ops_;
     std::unique_ptr<core::PrintCommand> print_;

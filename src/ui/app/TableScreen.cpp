@@ -2,6 +2,7 @@
 
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
+#include "core/app/TableLabels.h"
 #include "core/deck/PictureCache.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/output/CommForm.h"
@@ -163,6 +164,14 @@ void TableScreen::retranslate(const core::InterfaceTexts& texts) {
                      texts.text(Text::NoComments));
 }
 
+void TableScreen::showSpreadAnew() {
+    for (int i = 0; i < st.spp.CdCount; ++i)
+        ScrollBox1->renderPosition(i);
+    ScrollBox1->applyTips();
+    if (st.controls.additShown) additionalCardChanged();
+    controlsChanged();
+}
+
 void TableScreen::FormPaint(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), canvas_->size()), qcolor(st.backcolor));
     if (st.SpreadReady) {
@@ -186,13 +195,14 @@ void TableScreen::controlsChanged() {
     ScrollBox1->setVisible(c.spreadAreaShown);
     Panel1->setVisible(c.spreadAreaShown);
     Panel2->setVisible(c.spreadAreaShown);
-    Label1->setText(c.label1);
-    Label2->setText(c.label2);
+    const core::TableLabels labels = core::tableLabels(st);
+    Label1->setText(labels.spread);
+    Label2->setText(labels.prompt);
     fitWordsToWidth(Label1, 15);
     fitWordsToWidth(Label2, 15);
     Label1->setVisible(c.labelsShown);
     Label2->setVisible(c.labelsShown);
-    Label4->setText(c.label4);
+    Label4->setText(labels.majorOnly);
     Label4->setVisible(!st.SpreadReady);
     AdditImg->setVisible(c.additShown);
     ScrollBox1->applyPlace();

@@ -41,6 +41,9 @@ public:
     void applyBackground();
     // The pack's captions on the buttons and the comments window.
     void retranslate(const core::InterfaceTexts& texts);
+    // Shows the spread on the table anew after a change of language or deck: the labels, every
+    // position with its card and tip, and the additional card.
+    void showSpreadAnew();
     // Paints the table from the state: the row once it is dealt, else the deck pile.
     void FormPaint(QPainter& painter);
 

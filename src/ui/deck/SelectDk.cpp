@@ -47,8 +47,8 @@ TForm3::TForm3(const Request& request, const core::InterfaceTexts& texts, QWidge
     if (decks_.isEmpty()) {
         RadioGroup1->hide();
         RadioGroup2->hide();
-        showNotice(QStringLiteral("Desks were not found.\r\nMake sure that the \"Pics\" directory "
-                                  "exists and contains images."));
+        showNotice(texts.text(Text::NoDecksFound) + QStringLiteral("\r\n") +
+                   texts.text(Text::NoDecksHint));
         return;
     }
     setEntries(decks_, int(decks_.indexOf(request.current.deck)));

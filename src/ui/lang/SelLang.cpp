@@ -1,6 +1,7 @@
 #include "SelLang.h"
 
 #include "core/lang/InterfaceTexts.h"
+#include "core/lang/LangPack.h"
 
 namespace ui {
 
@@ -11,7 +12,10 @@ TForm20::TForm20(const QStringList& packs, const QString& current,
                         QRect(136, 256, 75, 25), QRect(16, 24, 217, 121)},
                        texts.text(core::Text::Ok), texts.text(core::Text::Cancel), parent),
       packs_(packs) {
-    setEntries(packs_, int(packs_.indexOf(current)));
+    QStringList names;
+    for (const QString& pack : packs_)
+        names << core::ownLanguageName(pack);
+    setEntries(names, int(packs_.indexOf(current)));
 }
 
 bool TForm20::choose(int row) {

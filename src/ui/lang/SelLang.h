@@ -8,8 +8,9 @@ class InterfaceTexts;
 
 namespace ui {
 
-// The language selection dialog: the packs under Langs as the folder lists them. OK gives the
-// chosen one; Cancel and Esc give nothing.
+// The language selection dialog: the packs under Langs as the folder lists them, each shipped
+// language under its name in its own words. OK gives the chosen pack's folder name; Cancel and
+// Esc give nothing.
 class TForm20 : public ListChoiceDialog {
     Q_OBJECT
 public:

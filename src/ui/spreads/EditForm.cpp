@@ -55,11 +55,12 @@ void TForm5::FormCreate() {
     content_->resize(1, 1);
     ScrollBox1->setWidget(content_);
 
-    SpeedButton1 = speedButton(this, EditorIcon::Add, QStringLiteral("Add card"));
-    SpeedButton2 = speedButton(this, EditorIcon::Delete, QStringLiteral("Delete card"));
-    SpeedButton3 = speedButton(this, EditorIcon::Explanation, QStringLiteral("Card explanation"));
-    SpeedButton4 = speedButton(this, EditorIcon::Save, QStringLiteral("Save layout"));
-    SpeedButton5 = speedButton(this, EditorIcon::Cancel, QStringLiteral("Cancel"));
+    SpeedButton1 = speedButton(this, EditorIcon::Add, texts.text(Text::EditorAddTip));
+    SpeedButton2 = speedButton(this, EditorIcon::Delete, texts.text(Text::EditorDeleteTip));
+    SpeedButton3 =
+        speedButton(this, EditorIcon::Explanation, texts.text(Text::EditorExplanationTip));
+    SpeedButton4 = speedButton(this, EditorIcon::Save, texts.text(Text::EditorSaveTip));
+    SpeedButton5 = speedButton(this, EditorIcon::Cancel, texts.text(Text::Cancel));
     SpeedButton1->setText(texts.text(Text::EditorAdd));
     SpeedButton2->setText(texts.text(Text::EditorDelete));
     SpeedButton3->setText(texts.text(Text::EditorExplanation));
@@ -224,6 +225,7 @@ void TForm5::SpeedButton3Click() {
     r.text = spp.CdExplain[a];
     r.significator = spp.CdSign[a];
     r.quername = texts.text(Text::SignificatorExplanation);
+    r.significatorMark = texts.text(Text::SignificatorCheckBox);
     r.ok = texts.text(Text::Ok);
     r.cancel = texts.text(Text::Cancel);
     TForm7 dialog(r, this);
@@ -294,7 +296,7 @@ std::optional<QString> TForm5::askSpreadName() {
 }
 
 bool TForm5::confirmOverwrite(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Overwrite?"), text,
+    QMessageBox box(QMessageBox::Question, request_.texts.text(Text::OverwriteCaption), text,
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;

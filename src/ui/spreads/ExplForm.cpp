@@ -12,8 +12,8 @@ TForm7::TForm7(const Request& request, QWidget* parent)
     setFixedSize(266, 112);
     Edit1 = new QLineEdit(request.text, this);
     Edit1->setGeometry(8, 16, 249, 21);
-    CheckBox1 = new QCheckBox(QStringLiteral("Significator (Querent)"), this);
-    CheckBox1->setGeometry(8, 48, 161, 17);
+    CheckBox1 = new QCheckBox(request.significatorMark, this);
+    CheckBox1->setGeometry(8, 48, 249, 17);
     QFont small = CheckBox1->font();
     small.setPixelSize(13);
     CheckBox1->setFont(small);

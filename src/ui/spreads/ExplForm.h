@@ -18,7 +18,8 @@ public:
         QString text;            // what the edit box shows at first
         bool namespread = false; // asks for a spread's name: no significator box
         bool significator = false;
-        QString quername; // the explanation of a significator
+        QString quername;         // the explanation of a significator
+        QString significatorMark; // the significator box's caption
         QString ok, cancel;
     };
     explicit TForm7(const Request& request, QWidget* parent = nullptr);

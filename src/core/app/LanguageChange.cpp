@@ -1,0 +1,43 @@
+#include "LanguageChange.h"
+
+#include "core/app/ProgramState.h"
+#include "core/app/Startup.h"
+#include "core/spreads/Catalogue.h"
+#include "core/spreads/SpreadFiles.h"
+
+namespace core {
+namespace {
+
+// Whether two spreads have the same positions in the same roles, wherever they lie.
+bool samePositions(const TSpreadParser& a, const TSpreadParser& b) {
+    if (a.CdCount != b.CdCount || a.CdCountSign != b.CdCountSign) return false;
+    for (int i = 0; i < a.CdCount; ++i)
+        if (a.CdSign[i] != b.CdSign[i]) return false;
+    return true;
+}
+
+void renameSpreadOnTable(ProgramState& st) {
+    if (st.sprName.isEmpty()) return;
+    const QString name = resolveSpreadName(st.sprName, st.Spreads, st.texts, st.folders, st.langu);
+    if (name.isEmpty()) return; // a spread of the old language alone keeps its name and words
+    TSpreadParser fresh;
+    fresh.ResetParser();
+    if (!readSpread(fresh, st.folders, st.langu, name)) return;
+    if (st.spp.CdCount > 0) {
+        if (!samePositions(fresh, st.spp)) return;
+        for (int i = 0; i < st.spp.CdCount; ++i)
+            st.spp.CdExplain[i] = fresh.CdExplain[i];
+    }
+    st.sprName = name;
+}
+
+} // namespace
+
+void changeLanguage(ProgramState& st, const QString& language) {
+    st.langu = language;
+    st.Spreads = buildCatalogue(st.folders, st.langu);
+    LoadLangu(st);
+    renameSpreadOnTable(st);
+}
+
+} // namespace core

@@ -5,16 +5,19 @@
 
 #include "ui/app/TableFrm.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace screens {
@@ -71,5 +74,23 @@ struct Table {
         window->show();
     }
 };
+
+// Once a modal window of class `kind` is up, hands it to `act`.
+inline void whenModal(const char* kind, std::function<void(QWidget*)> act) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && modal->inherits(kind)) {
+        act(modal);
+        return;
+    }
+    QTimer::singleShot(50, [kind, act] { whenModal(kind, act); });
+}
+
+// Types `path` into a file dialog as a user would and accepts it. (selectFile() leaves the name
+// box alone while it has the keyboard focus.)
+inline void chooseFile(QWidget* dialog, const QString& path) {
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
 
 } // namespace screens

@@ -59,24 +59,6 @@ void startInput(ui::TForm1& w, const QString& spread) {
     w.screen().controlsChanged();
 }
 
-// Once a modal window of class `kind` is up, hands it to `act`.
-void whenModal(const char* kind, std::function<void(QWidget*)> act) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible() && modal->inherits(kind)) {
-        act(modal);
-        return;
-    }
-    QTimer::singleShot(50, [kind, act] { whenModal(kind, act); });
-}
-
-// Types `path` into a file dialog as a user would and accepts it. (selectFile() leaves the name
-// box alone while it has the keyboard focus.)
-void chooseFile(QWidget* dialog, const QString& path) {
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setText(path);
-    QMetaObject::invokeMethod(dialog, "accept");
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -168,20 +150,21 @@ int main(int argc, char* argv[]) {
     shot(prefix + "complete-with-additional");
 
     // Saving the reading with a comment, and opening it again.
-    whenModal("ui::TForm9", [&](QWidget* m) {
+    screens::whenModal("ui::TForm9", [&](QWidget* m) {
         auto* comments = static_cast<ui::TForm9*>(m);
         comments->Memo1->setPlainText(
             QStringLiteral("Will the move go well?\nAsked on a rainy day."));
         shot(prefix + "save-comments");
         comments->accept();
-        whenModal("QFileDialog", [&](QWidget* d) {
+        screens::whenModal("QFileDialog", [&](QWidget* d) {
             shot(prefix + "save-dialog");
-            chooseFile(d, table.settings.filePath("reading.reading"));
+            screens::chooseFile(d, table.settings.filePath("reading.reading"));
         });
     });
     w.Savecurrentreading1->trigger();
-    whenModal("QFileDialog",
-              [&](QWidget* d) { chooseFile(d, table.settings.filePath("reading.reading")); });
+    screens::whenModal("QFileDialog", [&](QWidget* d) {
+        screens::chooseFile(d, table.settings.filePath("reading.reading"));
+    });
     w.Openreading1->trigger();
     shot(prefix + "opened-with-comment");
     {

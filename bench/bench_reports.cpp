@@ -192,6 +192,9 @@ int main(int argc, char* argv[]) {
         platform::office::OfficeOptions o;
         o.profileFolder = QCoreApplication::applicationDirPath() + "/office-profile";
         o.headless = true;
+#ifdef QUORVANE_OFFICE_MODULE
+        o.moduleFile = QStringLiteral(QUORVANE_OFFICE_MODULE);
+#endif
         office = platform::office::makeOfficeBridge(o);
         return office;
     };
@@ -205,7 +208,8 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 78; ++i)
         all[size_t(i)] = i;
     layReading(w, "All79", all);
-    const core::ReportRequest request = core::reportRequest(st);
+    core::ReportRequest request = core::reportRequest(st);
+    request.scratch = dir.filePath("Temp");
     QDir().mkpath(dir.filePath("Plain"));
     std::vector<double> ours, plain;
     for (int run = 0; run < 5; ++run) {
@@ -232,8 +236,9 @@ int main(int argc, char* argv[]) {
                 html.longestPause);
     if (!prefix.isEmpty() && !shell->opened.isEmpty()) {
         QDir().mkpath(prefix + "-html");
-        for (const QString& f : QDir(dir.filePath("Temp")).entryList({"*.bmp"}))
-            keep(dir.filePath("Temp/" + f), prefix + "-html/" + f);
+        const QDir page = QFileInfo(shell->opened.last()).dir();
+        for (const QString& f : page.entryList(QDir::Files))
+            keep(page.filePath(f), prefix + "-html/" + f);
         keep(shell->opened.last(), prefix + "-html/report.htm");
     }
     const Printed pdf = print(w, 2);

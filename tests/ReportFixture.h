@@ -37,6 +37,7 @@ inline core::ReportRequest reading(const QString& dir, const QList<int>& cards,
                                    const QList<bool>& reversed = {}, int signs = 0) {
     core::ReportRequest r;
     r.folders = core::ProgramFolders(dir);
+    r.scratch = dir + QStringLiteral("/Temp");
     r.DeskName = QStringLiteral("Deck");
     r.langu = QStringLiteral("English");
     r.sprName = QStringLiteral("Question");

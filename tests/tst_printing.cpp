@@ -6,6 +6,7 @@
 #include "core/app/ProgramState.h"
 #include "core/app/ReportDialogs.h"
 #include "core/app/TableOperations.h"
+#include "core/output/ReportFolder.h"
 #include "platform/Clock.h"
 #include "platform/ShellOpener.h"
 #include "ui/app/TableFrm.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -24,6 +26,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace core;
 using namespace reportfixture;
@@ -74,6 +80,7 @@ class TestPrinting : public QObject {
 
     // A complete reading of three cards on a 1024-pixel table.
     void freshTable() {
+        command.reset();
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
         layProgramFolder(dir.path(), {3, 5, 7});
@@ -137,7 +144,10 @@ private slots:
         QCOMPARE(st.printtype, 0);
         QVERIFY(st.printview && st.printschema && !st.printbigcards && st.printexpl);
         QCOMPARE(st.tcomm, QStringLiteral("my question"));
-        QCOMPARE(opener.opened, QStringList{dir.path() + "/Temp/report777.htm"});
+        QCOMPARE(opener.opened.size(), 1);
+        QVERIFY(
+            QFileInfo(opener.opened[0]).absolutePath().startsWith(dir.path() + "/Temp/report-"));
+        QCOMPARE(QFileInfo(opener.opened[0]).fileName(), QStringLiteral("report777.htm"));
         QVERIFY(table.messages.isEmpty());
 
         reports.answer = settings(PrintSettings::Pdf);
@@ -150,6 +160,73 @@ private slots:
         command->Print1Click();
         QVERIFY(office->calls.contains("insertString T141 (13.12.2026)"));
         QCOMPARE(opener.opened.size(), 2); // the office opens its document itself
+    }
+
+    // Each report has a folder of its own: a second report leaves the first one's page and
+    // pictures as they were. The pages' folders go when the program ends.
+    void reportsShareNoFiles() {
+        reports.answer = settings(PrintSettings::Html);
+        reports.answer->printbigcards = true;
+        command->Print1Click();
+        st.spp.CdReversed[0] = true; // the first card turned
+        command->Print1Click();
+        QCOMPARE(opener.opened.size(), 2);
+        const QString first = QFileInfo(opener.opened[0]).absolutePath();
+        const QString second = QFileInfo(opener.opened[1]).absolutePath();
+        QVERIFY(first != second);
+        QVERIFY(QFileInfo::exists(opener.opened[0]) && QFileInfo::exists(opener.opened[1]));
+        QVERIFY(QImage(first + "/0.bmp") != QImage(second + "/0.bmp"));
+
+        // The PDF's pictures are inside the file: its folder is gone at once.
+        reports.answer = settings(PrintSettings::Pdf);
+        command->Print1Click();
+        QCOMPARE(QDir(dir.path() + "/Temp").entryList({"report-*"}, QDir::Dirs).size(), 2);
+        command.reset();
+        QVERIFY(QDir(dir.path() + "/Temp").entryList({"report-*"}, QDir::Dirs).isEmpty());
+    }
+
+    // At start-up the folders of earlier runs go: those no running program holds, and any older
+    // than a day. A folder another copy holds stays, and so does everything else in the folder.
+    void oldReportFoldersGo() {
+        const QString temp = dir.path() + "/Temp";
+        const auto held = ReportFolder::create(temp);     // a copy still running
+        const auto heldOld = ReportFolder::create(temp);  // running for days
+        const QString unlocked = temp + "/report-nolock"; // an older version's, or a half-made
+        const QString justMade = temp + "/report-justmade";
+        QDir().mkpath(unlocked);
+        QDir().mkpath(justMade);
+        // A run killed while its folder was held: its mark names a program that has ended.
+        const QString killed = temp + "/report-killed";
+        QDir().mkpath(killed);
+        const pid_t child = fork();
+        if (child == 0) {
+            QLockFile lock(killed + ".in-use");
+            lock.tryLock(0);
+            _exit(0); // ends without letting go of the lock
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY(QFileInfo::exists(killed + ".in-use"));
+        testsupport::writeFile(temp + "/loose.txt", "x");
+        QDir().mkpath(temp + "/office-profile");
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto age = [](const QString& path, QDateTime when) {
+            const timeval times[2] = {{time_t(when.toSecsSinceEpoch()), 0},
+                                      {time_t(when.toSecsSinceEpoch()), 0}};
+            QVERIFY(utimes(QFile::encodeName(path).constData(), times) == 0);
+        };
+        age(heldOld->path(), now.addDays(-2));
+        age(unlocked, now.addSecs(-120));
+
+        removeOldReportFolders(temp, now);
+        QVERIFY(QFileInfo::exists(held->path()));
+        QVERIFY(!QFileInfo::exists(heldOld->path()));
+        QVERIFY(!QFileInfo::exists(unlocked));
+        QVERIFY(!QFileInfo::exists(killed));
+        QVERIFY(!QFileInfo::exists(killed + ".in-use"));
+        QVERIFY(QFileInfo::exists(justMade));
+        QVERIFY(QFileInfo::exists(temp + "/loose.txt"));
+        QVERIFY(QFileInfo::exists(temp + "/office-profile"));
     }
 
     void failuresAreTold_data() {
@@ -301,9 +378,9 @@ private slots:
         w.Print1->trigger();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(shell->opened.size(), 1);
-        QVERIFY(shell->opened[0].startsWith(folder.filePath("Temp/report")));
+        QVERIFY(shell->opened[0].startsWith(folder.filePath("Temp/report-")));
         QVERIFY(QFileInfo::exists(shell->opened[0]));
-        QVERIFY(QFileInfo::exists(folder.filePath("Temp/1000.bmp")));
+        QVERIFY(QFileInfo::exists(QFileInfo(shell->opened[0]).dir().filePath("1000.bmp")));
     }
 };
 

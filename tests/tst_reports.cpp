@@ -2,6 +2,7 @@
 #include "ReportFixture.h"
 #include "core/output/BmpFile.h"
 #include "core/output/HtmlReport.h"
+#include "core/output/MeaningMarkup.h"
 #include "core/output/PdfReport.h"
 #include "core/output/ReportImages.h"
 #include "core/output/ReportText.h"
@@ -210,6 +211,60 @@ private slots:
         QVERIFY(page.contains("<PRE>a &lt; b &amp; c</PRE>"));
         QVERIFY(page.contains("<b>1. Past &amp; &quot;present&quot;</b>"));
         QVERIFY(page.contains("<b>&lt;Tower&gt;</b>"));
+    }
+
+    // A deck's text keeps its harmless formatting; scripts, other tags, event attributes and
+    // comments are shown as text, so nothing in a downloaded deck runs in the browser.
+    void meaningMarkup_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("formatting kept")
+            << "<B>Bold</B>, <i>x</i><br/><u>u</u> <em>e</em><strong>s</strong>"
+            << "<b>Bold</b>, <i>x</i><br><u>u</u> <em>e</em><strong>s</strong>";
+        QTest::newRow("script") << "<b>a</b><script>alert(1)</script>"
+                                << "<b>a</b>&lt;script&gt;alert(1)&lt;/script&gt;";
+        QTest::newRow("event attributes dropped")
+            << "<b onclick=\"steal()\">a</b><span style='color:red' onmouseover=x>b</span>"
+            << "<b>a</b><span style=\"color:red\">b</span>";
+        QTest::newRow("font")
+            << "<font color=\"#aa0000\" size=2 face=\"Georgia, serif\" id=x>f</font>"
+            << "<font color=\"#aa0000\" size=\"2\" face=\"Georgia, serif\">f</font>";
+        QTest::newRow("styles with functions dropped")
+            << "<span style=\"background:url(http://x/y)\">a</span><p "
+               "style=\"width:expression(1)\">b"
+            << "<span>a</span><p>b</p>";
+        QTest::newRow("other tags")
+            << "<b>x</b><img src=x onerror=alert(1)><a href=\"javascript:x()\">l</a><iframe>"
+            << "<b>x</b>&lt;img src=x onerror=alert(1)&gt;&lt;a href=&quot;javascript:x()&quot;&gt;"
+               "l&lt;/a&gt;&lt;iframe&gt;";
+        QTest::newRow("comments and stray brackets")
+            << "<i>a</i> <!-- <script>x</script> --> 1 < 2 > 0"
+            << "<i>a</i> &lt;!-- &lt;script&gt;x&lt;/script&gt; --&gt; 1 &lt; 2 &gt; 0";
+        QTest::newRow("references") << "<i>caf&eacute;</i> &#233; &#xE9; R&D &amp;"
+                                    << "<i>caf&eacute;</i> &#233; &#xE9; R&amp;D &amp;";
+        QTest::newRow("left open, closed at the end") << "<b><i>bold</b> </u>plain<p>para"
+                                                      << "<b><i>bold</i></b> plain<p>para</p>";
+    }
+    void meaningMarkup() {
+        QFETCH(QString, text);
+        QFETCH(QString, page);
+        QVERIFY(carriesMarkup(text));
+        QCOMPARE(harmlessMarkup(text), page);
+    }
+
+    // A deck's own text in the page, with a script in it: the script is text, the markup stays.
+    void deckTextInThePage() {
+        QTemporaryDir dir;
+        layProgramFolder(dir.path(), {3});
+        testsupport::writeLines(dir.path() + "/Pics/Deck/3.txt",
+                                {"<b>Power</b>", "<script>document.location='http://x'</script>",
+                                 "<img src=x onerror=\"alert(1)\">"},
+                                "\r\n", true);
+        const QString page = htmlPage(reading(dir.path(), {3}));
+        QVERIFY(page.contains("<b>Power</b>"));
+        QVERIFY(page.contains("&lt;script&gt;document.location="));
+        QVERIFY(!page.contains("<script", Qt::CaseInsensitive));
+        QVERIFY(!page.contains("<img src=x", Qt::CaseInsensitive));
     }
 
     void pageFile() {

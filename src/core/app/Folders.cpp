@@ -1,5 +1,6 @@
 #include "Folders.h"
 
+#include "core/output/ReportFolder.h"
 #include "core/util/ProgramFolders.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ void emptyTempFolder(const ProgramFolders& folders) {
     if (!temp.exists()) return;
     const QStringList files = temp.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : files)
-        QFile::remove(temp.filePath(name));
+        if (!isReportFolderMark(name)) QFile::remove(temp.filePath(name));
 }
 
 } // namespace core

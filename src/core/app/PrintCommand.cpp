@@ -5,6 +5,7 @@
 #include "core/app/TableDialogs.h"
 #include "core/output/HtmlReport.h"
 #include "core/output/PdfReport.h"
+#include "core/output/ReportFolder.h"
 #include "core/output/WriterExport.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadArea.h"
@@ -82,7 +83,30 @@ void PrintCommand::Print1Click() {
         opener_.openFile(outcome.file);
 }
 
-ReportOutcome PrintCommand::run(const ReportRequest& request) {
+PrintCommand::~PrintCommand() = default;
+
+ReportOutcome PrintCommand::run(ReportRequest request) {
+    // Each report makes its pictures and page in a folder of its own.
+    std::unique_ptr<ReportFolder> folder = ReportFolder::create(st.folders.temp());
+    if (!folder) {
+        ReportOutcome failed;
+        failed.failure =
+            request.print.printtype == PrintSettings::Html  ? ReportOutcome::Failure::HtmlFile
+            : request.print.printtype == PrintSettings::Pdf ? ReportOutcome::Failure::Pdf
+                                                            : ReportOutcome::Failure::Writer;
+        return failed;
+    }
+    request.scratch = folder->path();
+    ReportOutcome outcome = make(request);
+    // The page is read by the browser after it has been handed over: its folder stays until the
+    // program ends. The pictures of the other reports are inside their files by now.
+    if (request.print.printtype == PrintSettings::Html &&
+        outcome.failure == ReportOutcome::Failure::None)
+        pages_.push_back(std::move(folder));
+    return outcome;
+}
+
+ReportOutcome PrintCommand::make(const ReportRequest& request) {
     switch (request.print.printtype) {
     case PrintSettings::Html:
         return reports_.runReport(

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 class Clock;
@@ -16,6 +17,7 @@ class OfficeBridge;
 namespace core {
 
 struct ProgramState;
+class ReportFolder;
 class ReportDialogs;
 class TableDialogs;
 
@@ -29,6 +31,8 @@ public:
 
     PrintCommand(ProgramState& state, TableDialogs& dialogs, ReportDialogs& reports,
                  platform::ShellOpener& opener, const platform::Clock& clock, OfficeSource office);
+    // Removes the folders of the pages made in this run.
+    ~PrintCommand();
 
     // What the command takes from the machine when it runs; tests put in their own.
     std::function<QString()> today;     // today's date in the user's short format
@@ -37,7 +41,8 @@ public:
     void Print1Click();
 
 private:
-    ReportOutcome run(const ReportRequest& request);
+    ReportOutcome run(ReportRequest request);
+    ReportOutcome make(const ReportRequest& request);
 
     ProgramState& st;
     TableDialogs& dialogs_;
@@ -45,6 +50,7 @@ private:
     platform::ShellOpener& opener_;
     const platform::Clock& clock_;
     OfficeSource office_;
+    std::vector<std::unique_ptr<ReportFolder>> pages_; // the folders of the pages made so far
 };
 
 } // namespace core

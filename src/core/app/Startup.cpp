@@ -6,6 +6,7 @@
 #include "core/deck/CardFiles.h"
 #include "core/deck/DeckChoice.h"
 #include "core/lang/LangPack.h"
+#include "core/output/ReportFolder.h"
 #include "core/spreads/Catalogue.h"
 
 namespace core {
@@ -49,6 +50,7 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
 
     st.helpFile = st.folders.helpFile();
     createWorkFolders(st.folders);
+    removeOldReportFolders(st.folders.temp(), QDateTime::currentDateTime());
     st.Spreads = buildCatalogue(st.folders, st.langu);
 
     LoadLangu(st);

@@ -1,5 +1,6 @@
 #include "HtmlReport.h"
 
+#include "core/output/MeaningMarkup.h"
 #include "core/output/ReportImages.h"
 #include "core/output/ReportText.h"
 #include "core/spreads/Catalogue.h"
@@ -53,7 +54,7 @@ QString reportMarkup(const ReportRequest& r, const QString& viewImage,
         page += QStringLiteral("<b>") + plain(positionTitle(spp, i, TitleStyle::Page)) +
                 QStringLiteral("</b><br>");
         page += QStringLiteral("<b>") + plain(cardName(r, i)) + QStringLiteral("</b><br>");
-        if (r.print.printexpl && !spp.CdSign[i]) page += positionMeaning(r, i);
+        if (r.print.printexpl && !spp.CdSign[i]) page += meaningHtml(positionMeaning(r, i));
         page += QStringLiteral("</td></tr></table>");
     }
     page += QStringLiteral("</BLOCKQUOTE></BODY></HTML>");
@@ -64,7 +65,7 @@ QString scratchReportPath(const ReportRequest& r, const QString& extension) {
     quint32 tick = r.tickCount;
     QString path;
     do {
-        path = r.folders.temp() + u'/' + UnicName(tick++) + u'.' + extension;
+        path = r.scratch + u'/' + UnicName(tick++) + u'.' + extension;
     } while (QFileInfo::exists(path));
     return path;
 }

@@ -10,7 +10,7 @@ namespace core {
 
 // The reading as an HTML page: the spread's name, the comment, the spread view, and per position
 // its title, the card's name, its picture and its meaning, as the print settings choose. Texts the
-// user or a pack typed are escaped; a meaning text goes in as it is, for it may carry markup.
+// user or a pack typed are escaped; a meaning text keeps its own harmless markup.
 QString htmlPage(const ReportRequest& request);
 
 // The same page with the picture tags given by the caller (the PDF sizes its pictures for the

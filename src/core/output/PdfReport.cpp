@@ -120,7 +120,7 @@ bool writePdfReport(const ReportRequest& r, const QString& path) {
         const QSizeF paper = pdf.pageLayout().paintRect(QPageLayout::Inch).size() * LayoutDpi;
         const QSize body = paper.toSize();
 
-        Pictures pictures(r.folders.temp());
+        Pictures pictures(r.scratch);
         const QString view = r.print.printview
                                  ? pictures.tag(QString::fromLatin1(PrintViewImageName), body)
                                  : QString();

@@ -76,7 +76,7 @@ PrintViewLayout printViewLayout(const TSpreadParser& spp, QSize cardSize, int ma
 }
 
 bool MakePrintImages(const ReportRequest& r) {
-    const QString temp = r.folders.temp() + u'/';
+    const QString temp = r.scratch + u'/';
     const bool schematic = r.print.printschema;
     const PrintViewLayout v = printViewLayout(r.spp, r.cardSize, r.markerTop, schematic);
     if (v.size.isEmpty()) return false;

@@ -26,6 +26,7 @@ struct PrintSettings {
 // be made away from the window while the table goes on.
 struct ReportRequest {
     ProgramFolders folders;
+    QString scratch; // the report's own folder in the scratch folder: its pictures and page
     QString DeskName;
     QString langu;
     TSpreadParser spp;

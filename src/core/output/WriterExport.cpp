@@ -36,7 +36,7 @@ void insertText(OfficeBridge& office, const QString& text, const WriterFormat& f
 // breaks; the name is taken out of the bitmap table again.
 void insertPicture(OfficeBridge& office, const ReportRequest& r, const QString& file,
                    const QString& name) {
-    const QString path = r.folders.temp() + u'/' + file;
+    const QString path = r.scratch + u'/' + file;
     office.createGraphicObject();
     office.insertByName(name, QUrl::fromLocalFile(path));
     office.setGraphicProperty(QStringLiteral("AnchorType"), AnchoredAsCharacter);

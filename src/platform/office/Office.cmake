@@ -65,7 +65,5 @@ if(QUORVANE_HAVE_UNO)
     set_target_properties(quorvane-office PROPERTIES PREFIX "" SUFFIX ""
         LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_OUT_DIR})
     target_link_libraries(quorvane-office PRIVATE quorvane_office_uno)
-    target_compile_definitions(quorvane_office PRIVATE
-        QUORVANE_OFFICE_MODULE="$<TARGET_FILE:quorvane-office>")
     add_dependencies(quorvane_office quorvane-office)
 endif()

@@ -74,6 +74,9 @@ struct OfficeOptions {
     bool headless = false;      // no windows at all (tests); else the opened document shows
     int startTimeoutMs = 60000; // from starting the office to its first answer
     int callTimeoutMs = 30000;  // the longest any single call may take
+    // The bridge's module, for tests and benchmarks that run outside the program's folder; the
+    // program itself leaves it empty and finds the module beside itself.
+    QString moduleFile;
 };
 
 // The office bridge: the office suite's C++ bridge, loaded from its own module beside the program

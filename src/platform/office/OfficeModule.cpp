@@ -2,7 +2,6 @@
 #include "platform/office/OfficeBridge.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace platform::office {
@@ -33,32 +32,28 @@ private:
     [[noreturn]] static void fail() { throw OfficeError("the office bridge is not available"); }
 };
 
-// The module's entry point, looked for once: beside the program, where an installed program
-// keeps it (<prefix>/lib/quorvane), then where the build made it.
-MakeOffice moduleEntry() {
-    static const MakeOffice entry = []() -> MakeOffice {
-        const QString programDir = QCoreApplication::applicationDirPath();
-        QStringList places{programDir + QStringLiteral("/quorvane-office"),
-                           programDir + QStringLiteral("/../lib/quorvane/quorvane-office")};
-#ifdef QUORVANE_OFFICE_MODULE
-        places << QStringLiteral(QUORVANE_OFFICE_MODULE);
-#endif
-        for (const QString& place : places) {
-            QLibrary module(place);
-            if (!module.load()) continue;
-            if (auto found = reinterpret_cast<MakeOffice>(module.resolve(MakeOfficeSymbol)))
-                return found; // the module stays loaded for the rest of the run
-            module.unload();
-        }
-        return nullptr;
-    }();
-    return entry;
+// The module's entry point: the module a test or benchmark names, then beside the program, then
+// where an installed program keeps it (<prefix>/lib/quorvane). No other place is ever looked at: a
+// module is code run inside the program.
+MakeOffice moduleEntry(const QString& named) {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QStringList places{programDir + QStringLiteral("/quorvane-office"),
+                       programDir + QStringLiteral("/../lib/quorvane/quorvane-office")};
+    if (!named.isEmpty()) places.prepend(named);
+    for (const QString& place : places) {
+        QLibrary module(place);
+        if (!module.load()) continue;
+        if (auto found = reinterpret_cast<MakeOffice>(module.resolve(MakeOfficeSymbol)))
+            return found; // the module stays loaded for the rest of the run
+        module.unload();
+    }
+    return nullptr;
 }
 
 } // namespace
 
 std::shared_ptr<OfficeBridge> makeOfficeBridge(const OfficeOptions& options) {
-    if (const MakeOffice make = moduleEntry())
+    if (const MakeOffice make = moduleEntry(options.moduleFile))
         if (OfficeBridge* bridge = make(options)) return std::shared_ptr<OfficeBridge>(bridge);
     return std::make_shared<NoOffice>();
 }

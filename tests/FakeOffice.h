@@ -7,12 +7,15 @@
 
 #include <QStringList>
 
+#include <atomic>
+
 struct FakeOffice : platform::office::OfficeBridge {
     QStringList calls;
     QString failAt; // a call that throws, by its recorded line's start
     bool documentOpen = false;
     bool closed = false;
     bool released = false;
+    std::atomic_bool cancelled = false;
 
     void record(const QString& call) {
         calls << call;
@@ -66,5 +69,7 @@ struct FakeOffice : platform::office::OfficeBridge {
         documentOpen = false;
     }
     void release() noexcept override { released = true; }
+    void cancel() noexcept override { cancelled = true; }
     void shutDown() noexcept override {}
+    void endLeftOffice() noexcept override {}
 };

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <atomic>
+
 namespace reportfixture {
 
 constexpr int CardWidth = 40;
@@ -68,7 +70,9 @@ inline core::ReportRequest reading(const QString& dir, const QList<int>& cards,
 
 struct SilentProgress : core::ReportProgress {
     QList<core::ReportStep> steps;
+    std::atomic_bool stop = false; // the user has cancelled
     void step(core::ReportStep s) override { steps << s; }
+    bool cancelled() const override { return stop; }
 };
 
 } // namespace reportfixture

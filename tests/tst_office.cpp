@@ -4,15 +4,22 @@
 #include "core/output/WriterExport.h"
 #include "platform/office/UnoOffice.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <csignal>
 #include <functional>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace core;
 using namespace reportfixture;
@@ -131,7 +138,9 @@ struct Sabotage : OfficeBridge {
     void dispose() override { office.dispose(); }
     void closeDocument() noexcept override { office.closeDocument(); }
     void release() noexcept override { office.release(); }
+    void cancel() noexcept override { office.cancel(); }
     void shutDown() noexcept override { office.shutDown(); }
+    void endLeftOffice() noexcept override { office.endLeftOffice(); }
 };
 
 OfficeOptions options(const QString& profile, int callTimeoutMs = 30000) {
@@ -145,6 +154,16 @@ OfficeOptions options(const QString& profile, int callTimeoutMs = 30000) {
 
 void endOffice(UnoOffice& office) {
     if (const qint64 group = office.officeProcessGroup(); group > 0) ::kill(-pid_t(group), SIGKILL);
+}
+
+// Whether the office's group of processes ends within the time given.
+bool groupEnds(qint64 group, int withinMs = 10000) {
+    QDeadlineTimer until(withinMs);
+    while (::kill(-pid_t(group), 0) == 0) {
+        if (until.hasExpired()) return false;
+        QThread::msleep(100);
+    }
+    return true;
 }
 
 } // namespace
@@ -267,6 +286,86 @@ private slots:
                  ReportOutcome::Failure::Writer);
         QCOMPARE(ExportinOpenOf(smallReading(), *office, progress).failure,
                  ReportOutcome::Failure::None);
+    }
+
+    // Cancel while the office does not answer: the export ends at once instead of after the
+    // call's time (30 s), as cancelled. The office, answering again, serves the next document and
+    // no longer holds the one left half-built; at the end of the run it is ended.
+    void cancelEndsTheCallAtOnce() {
+        UnoOffice office(options("cancel"));
+        const auto end = qScopeGuard([&] { endOffice(office); });
+        SilentProgress progress;
+        Sabotage stopper(office, 3, [&] {
+            ::kill(-pid_t(office.officeProcessGroup()), SIGSTOP);
+            std::thread([&] {
+                QThread::msleep(300);
+                progress.stop = true;
+                office.cancel();
+            }).detach();
+        });
+        QElapsedTimer took;
+        took.start();
+        QCOMPARE(ExportinOpenOf(smallReading(), stopper, progress).failure,
+                 ReportOutcome::Failure::Cancelled);
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+
+        const qint64 group = office.officeProcessGroup();
+        ::kill(-pid_t(group), SIGCONT);
+        SilentProgress next;
+        QCOMPARE(ExportinOpenOf(smallReading(), office, next).failure,
+                 ReportOutcome::Failure::None);
+        QCOMPARE(office.officeProcessGroup(), group);
+        QCOMPARE(office.openDocumentCount(), 1); // the document opened for the user
+        office.shutDown();
+        QVERIFY(groupEnds(group));
+    }
+
+    // At the next start an office a killed run left behind is ended, unless it holds a document
+    // of the user's or another running copy of the program uses it.
+    void officeLeftByAKilledRun() {
+        const auto leave = [this](bool userDocument) {
+            UnoOffice killed(options("left"));
+            if (userDocument) {
+                SilentProgress progress;
+                ExportinOpenOf(smallReading(), killed, progress);
+            } else {
+                // Killed in the middle of a document.
+                killed.createDesktop();
+                killed.loadComponentFromURL(QUrl("private:factory/swriter"), true);
+            }
+            return killed.officeProcessGroup(); // the run ends without ending its office
+        };
+
+        const qint64 idle = leave(false);
+        QVERIFY(idle > 0);
+        UnoOffice(options("left")).endLeftOffice();
+        QVERIFY(groupEnds(idle));
+
+        const qint64 kept = leave(true);
+        const auto end = qScopeGuard([&] { ::kill(-pid_t(kept), SIGKILL); });
+        UnoOffice(options("left")).endLeftOffice();
+        QVERIFY(!groupEnds(kept, 3000));
+        ::kill(-pid_t(kept), SIGKILL);
+        QVERIFY(groupEnds(kept));
+
+        // Another copy of the program, still running, uses the office.
+        const qint64 shared = leave(false);
+        const auto endShared = qScopeGuard([&] { ::kill(-pid_t(shared), SIGKILL); });
+        const pid_t other = fork();
+        if (other == 0) {
+            QLockFile mark(options("left").profileFolder + ".users/" + QString::number(::getpid()));
+            mark.tryLock(0);
+            ::pause();
+            _exit(0);
+        }
+        QThread::msleep(500);
+        UnoOffice(options("left")).endLeftOffice();
+        ::kill(other, SIGKILL);
+        ::waitpid(other, nullptr, 0);
+        QVERIFY(!groupEnds(shared, 3000));
+        // Once that copy has ended, the office goes at the next start.
+        UnoOffice(options("left")).endLeftOffice();
+        QVERIFY(groupEnds(shared));
     }
 
     // An office that stops answering fails the export when the call's time (3 s here) is up;

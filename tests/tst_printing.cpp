@@ -14,6 +14,8 @@
 #include "ui/output/ReportRunner.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,7 +45,7 @@ struct FakeReports : ReportDialogs {
         shown << current;
         return answer;
     }
-    ReportOutcome runReport(const ReportWork& work) override {
+    ReportOutcome runReport(const ReportWork& work, const std::function<void()>&) override {
         SilentProgress progress;
         return work(progress);
     }
@@ -320,9 +322,60 @@ private slots:
                 done.file = "made";
                 return done;
             },
-            st.texts, &window);
+            {}, st.texts, &window);
         QCOMPARE(outcome.file, QStringLiteral("made"));
         QVERIFY2(ticks > 5, qPrintable(QString::number(ticks)));
+    }
+
+    // Cancel in the progress window ends a report that waits on something that does not come
+    // (an office that hangs): the wait is ended through `cancel` at once, and the report ends as
+    // cancelled, with no message.
+    void cancelInTheProgressWindow() {
+        QWidget window;
+        std::atomic_bool wakeUp = false;
+        bool sawCancelled = false;
+        QTimer::singleShot(300, [] {
+            auto* progress =
+                qobject_cast<ui::ReportProgressWindow*>(QApplication::activeModalWidget());
+            QVERIFY(progress);
+            QCOMPARE(progress->Button1->text(), QStringLiteral("T1"));
+            progress->Button1->click();
+        });
+        QElapsedTimer took;
+        took.start();
+        const ReportOutcome outcome = ui::runReport(
+            [&](ReportProgress& progress) {
+                QDeadlineTimer limit(20000);
+                while (!wakeUp && !limit.hasExpired())
+                    QThread::msleep(5);
+                sawCancelled = progress.cancelled();
+                ReportOutcome cancelled;
+                cancelled.failure = ReportOutcome::Failure::Cancelled;
+                return cancelled;
+            },
+            [&] { wakeUp = true; }, st.texts, &window);
+        QVERIFY(sawCancelled);
+        QCOMPARE(outcome.failure, ReportOutcome::Failure::Cancelled);
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+
+        // The Writer document: Cancel reaches the office, and nothing is told or opened.
+        struct CancellingReports : FakeReports {
+            ReportOutcome runReport(const ReportWork& work,
+                                    const std::function<void()>& cancel) override {
+                SilentProgress progress;
+                progress.stop = true;
+                cancel();
+                return work(progress);
+            }
+        } cancelling;
+        cancelling.answer = settings(PrintSettings::Writer);
+        command = std::make_unique<PrintCommand>(st, table, cancelling, opener, clock,
+                                                 [this] { return office; });
+        command->Print1Click();
+        QVERIFY(office->cancelled);
+        QVERIFY(table.messages.isEmpty());
+        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(office->calls.filter("storeToURL").isEmpty());
     }
 
     // Readings > Print... in the real window: first with the spread not yet complete, then with a

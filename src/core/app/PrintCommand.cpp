@@ -68,6 +68,7 @@ void PrintCommand::Print1Click() {
     const ReportOutcome outcome = run(request);
     switch (outcome.failure) {
     case ReportOutcome::Failure::None:
+    case ReportOutcome::Failure::Cancelled:
         break;
     case ReportOutcome::Failure::HtmlFile:
         dialogs_.showMessage(st.text(Text::HtmlFailed));
@@ -110,10 +111,10 @@ ReportOutcome PrintCommand::make(const ReportRequest& request) {
     switch (request.print.printtype) {
     case PrintSettings::Html:
         return reports_.runReport(
-            [request](ReportProgress& progress) { return PrintinHTMLformat(request, progress); });
+            [&request](ReportProgress& progress) { return PrintinHTMLformat(request, progress); });
     case PrintSettings::Pdf:
         return reports_.runReport(
-            [request](ReportProgress& progress) { return PrintinPdfFormat(request, progress); });
+            [&request](ReportProgress& progress) { return PrintinPdfFormat(request, progress); });
     default: {
         const std::shared_ptr<platform::office::OfficeBridge> office = office_();
         if (!office) {
@@ -121,9 +122,12 @@ ReportOutcome PrintCommand::make(const ReportRequest& request) {
             failed.failure = ReportOutcome::Failure::Writer;
             return failed;
         }
-        return reports_.runReport([request, office](ReportProgress& progress) {
-            return ExportinOpenOf(request, *office, progress);
-        });
+        // Cancel ends the office's call at once: the office may hang.
+        return reports_.runReport(
+            [&request, office](ReportProgress& progress) {
+                return ExportinOpenOf(request, *office, progress);
+            },
+            [office] { office->cancel(); });
     }
     }
 }

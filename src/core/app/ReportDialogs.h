@@ -18,8 +18,11 @@ public:
 
     using ReportWork = std::function<ReportOutcome(ReportProgress&)>;
     // Runs the work off the window's thread while the window goes on and shows the steps; returns
-    // when the work is done, with its outcome.
-    virtual ReportOutcome runReport(const ReportWork& work) = 0;
+    // when the work is done, with its outcome. When the user cancels, the work's progress says so
+    // from then on and `cancel` (when given) is called on the window's thread, to end at once
+    // whatever the work is waiting for.
+    virtual ReportOutcome runReport(const ReportWork& work,
+                                    const std::function<void()>& cancel = {}) = 0;
 };
 
 } // namespace core

@@ -73,7 +73,12 @@ QString scratchReportPath(const ReportRequest& r, const QString& extension) {
 ReportOutcome PrintinHTMLformat(const ReportRequest& r, ReportProgress& progress) {
     ReportOutcome outcome;
     progress.step(ReportStep::Pictures);
-    if (!MakePrintImages(r)) {
+    const bool pictures = MakePrintImages(r, &progress);
+    if (progress.cancelled()) {
+        outcome.failure = ReportOutcome::Failure::Cancelled;
+        return outcome;
+    }
+    if (!pictures) {
         outcome.failure = ReportOutcome::Failure::HtmlFile;
         return outcome;
     }

@@ -141,7 +141,9 @@ ReportOutcome PrintinPdfFormat(const ReportRequest& r, ReportProgress& progress)
     ReportOutcome outcome;
     outcome.failure = ReportOutcome::Failure::Pdf;
     progress.step(ReportStep::Pictures);
-    if (!MakePrintImages(r)) return outcome;
+    const bool pictures = MakePrintImages(r, &progress);
+    if (progress.cancelled()) outcome.failure = ReportOutcome::Failure::Cancelled;
+    if (!pictures || progress.cancelled()) return outcome;
     progress.step(ReportStep::Page);
     const QString path = keptReportPath(r, r.folders.saved(), QStringLiteral("pdf"));
     if (path.isEmpty() || !writePdfReport(r, path)) return outcome;

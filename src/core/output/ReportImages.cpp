@@ -75,7 +75,7 @@ PrintViewLayout printViewLayout(const TSpreadParser& spp, QSize cardSize, int ma
     return v;
 }
 
-bool MakePrintImages(const ReportRequest& r) {
+bool MakePrintImages(const ReportRequest& r, const ReportProgress* progress) {
     const QString temp = r.scratch + u'/';
     const bool schematic = r.print.printschema;
     const PrintViewLayout v = printViewLayout(r.spp, r.cardSize, r.markerTop, schematic);
@@ -90,7 +90,8 @@ bool MakePrintImages(const ReportRequest& r) {
     std::vector<Made> made(size_t(v.cards.size()));
     QThreadPool pool;
     for (int i = 0; i < int(v.cards.size()); ++i) {
-        pool.start([&r, &v, &made, &temp, schematic, i] {
+        pool.start([&r, &v, &made, &temp, schematic, progress, i] {
+            if (progress && progress->cancelled()) return;
             const int card = r.spp.CdCard[i];
             const QImage picture =
                 platform::decodeJpegFile(r.folders.cardPicture(r.DeskName, card));

@@ -10,6 +10,7 @@ namespace core {
 
 class TSpreadParser;
 struct ReportRequest;
+class ReportProgress;
 
 // The spread view of a report (1000.bmp): its size, and where each position's rectangle and
 // label go, in the view's pixels.
@@ -38,6 +39,7 @@ inline constexpr const char* PrintViewImageName = "1000.bmp";
 // Writes the report pictures into the scratch folder: each position's card at its full size,
 // turned when it lies reversed, and the spread view. A position whose picture cannot be read or
 // written is left out without a word; false when the spread view cannot be written.
-bool MakePrintImages(const ReportRequest& request);
+// When `progress` says the user has cancelled, the pictures not yet made are left out.
+bool MakePrintImages(const ReportRequest& request, const ReportProgress* progress = nullptr);
 
 } // namespace core

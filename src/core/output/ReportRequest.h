@@ -46,15 +46,19 @@ struct ReportRequest {
 // The steps a report goes through, shown while it is made.
 enum class ReportStep { Pictures, Page, StartingOffice, Building, Storing, Opening };
 
+// What a report tells the window while it is made, and asks of it. Both are called from the
+// report's own thread.
 class ReportProgress {
 public:
     virtual ~ReportProgress() = default;
     virtual void step(ReportStep step) = 0;
+    // Whether the user has cancelled the report: it then stops at its next step.
+    virtual bool cancelled() const { return false; }
 };
 
 // How a report ended.
 struct ReportOutcome {
-    enum class Failure { None, HtmlFile, Writer, Pdf };
+    enum class Failure { None, HtmlFile, Writer, Pdf, Cancelled };
     Failure failure = Failure::None;
     QString file;          // the report file written
     bool openFile = false; // the desktop opens `file` with its usual program

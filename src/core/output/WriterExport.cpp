@@ -84,13 +84,19 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
     ReportOutcome outcome;
     outcome.failure = ReportOutcome::Failure::Writer;
     const TSpreadParser& spp = r.spp;
+    // The user may cancel at any step; a call the office is busy with then fails at once.
+    const auto goOn = [&progress] {
+        if (progress.cancelled()) throw ExportFailed{};
+    };
     try {
         progress.step(ReportStep::Pictures);
-        if (!MakePrintImages(r)) throw ExportFailed{};
+        if (!MakePrintImages(r, &progress)) throw ExportFailed{};
+        goOn();
         const QString heading = r.spreadTitle + QStringLiteral(" (") + r.today + u')';
 
         progress.step(ReportStep::StartingOffice);
         office.createDesktop();
+        goOn();
         progress.step(ReportStep::Building);
         office.loadComponentFromURL(QUrl(QStringLiteral("private:factory/swriter")), true);
         office.createBitmapTable();
@@ -101,6 +107,7 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
             insertPicture(office, r, QString::fromLatin1(PrintViewImageName),
                           QString::fromLatin1(WriterViewImageName));
         for (int i = 0; i < spp.CdCount; ++i) {
+            goOn();
             insertText(office, positionTitle(spp, i, TitleStyle::Document), writer::PositionTitle);
             insertText(office, cardName(r, i), writer::CardName);
             if (r.print.printbigcards)
@@ -109,6 +116,7 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
                 insertText(office, documentLines(positionMeaning(r, i)), writer::Meaning);
         }
 
+        goOn();
         progress.step(ReportStep::Storing);
         const QString path = keptReportPath(r, r.folders.saved(), QStringLiteral("odt"));
         if (path.isEmpty()) throw ExportFailed{};
@@ -128,6 +136,8 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
         office.closeDocument();
         office.release();
     }
+    if (outcome.failure != ReportOutcome::Failure::None && progress.cancelled())
+        outcome.failure = ReportOutcome::Failure::Cancelled;
     return outcome;
 }
 

@@ -29,7 +29,8 @@ else()
 endif()
 
 # The program itself only knows the interface and finds the bridge's module at run time.
-add_library(quorvane_office STATIC ${_office_dir}/OfficeBridge.h ${_office_dir}/OfficeModule.cpp)
+add_library(quorvane_office STATIC ${_office_dir}/OfficeBridge.h ${_office_dir}/OfficeModule.cpp
+            ${_office_dir}/OfficeKeeper.h ${_office_dir}/OfficeKeeper.cpp)
 target_include_directories(quorvane_office PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quorvane_office PUBLIC Qt6::Core)
 set(QUORVANE_HAVE_UNO ${QUORVANE_HAVE_UNO} CACHE INTERNAL "The office bridge talks to LibreOffice")

@@ -62,9 +62,18 @@ public:
     // Releases `ob` and everything reached through it; the office stays up for the next document.
     virtual void release() noexcept = 0;
 
+    // From any thread, while a document is built: the user gave up. The call waiting for the
+    // office fails at once, and so does every later call until the next createDesktop.
+    virtual void cancel() noexcept = 0;
+
     // The program ends: an office this program started is ended when it holds no document the
     // user still has open, else left running for the user. Never waits long.
     virtual void shutDown() noexcept = 0;
+
+    // The program starts: an office an earlier run left behind (the run was killed) is ended
+    // when it holds no document of the user's and no other running copy of the program uses
+    // it. Never starts an office, never waits long.
+    virtual void endLeftOffice() noexcept = 0;
 };
 
 // Where the office program is and how long it may take.

@@ -26,7 +26,9 @@ public:
     void dispose() override { fail(); }
     void closeDocument() noexcept override {}
     void release() noexcept override {}
+    void cancel() noexcept override {}
     void shutDown() noexcept override {}
+    void endLeftOffice() noexcept override {}
 
 private:
     [[noreturn]] static void fail() { throw OfficeError("the office bridge is not available"); }

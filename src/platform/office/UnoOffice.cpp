@@ -1,8 +1,10 @@
 #include "UnoOffice.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -19,6 +21,7 @@
 #include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XDesktop.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
@@ -39,6 +42,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <csignal>
 #include <sys/types.h>
@@ -157,6 +161,15 @@ struct UnoOffice::State {
     std::optional<Clock::time_point> deadline;
     bool stopping = false;
     bool cut = false;
+    // The user cancelled the document: the connection is cut, the office left as it is.
+    bool cancelled = false;
+
+    // Reaching, starting and ending the office happen one at a time (a start in the background
+    // and an export may meet).
+    std::mutex reaching;
+    // The mark that this run of the program uses the profile's office, held from the first
+    // document to the end of the run.
+    std::unique_ptr<QLockFile> userMark;
 
     void watch() {
         std::unique_lock lock(mutex);
@@ -203,6 +216,7 @@ struct UnoOffice::State {
 
     // Runs one call of the office under the watchdog; every failure becomes an OfficeError.
     template <class Call> void guarded(const char* what, int timeoutMs, Call&& call) {
+        if (isCancelled()) throw OfficeError(std::string(what) + ": cancelled");
         arm(timeoutMs);
         QString failure;
         try {
@@ -221,7 +235,16 @@ struct UnoOffice::State {
             dropConnection();
             throw OfficeError(std::string(what) + ": the office did not answer in time");
         }
+        if (isCancelled()) {
+            dropConnection();
+            throw OfficeError(std::string(what) + ": cancelled");
+        }
         if (!failure.isNull()) throw OfficeError(std::string(what) + ": " + failure.toStdString());
+    }
+
+    bool isCancelled() {
+        std::lock_guard lock(mutex);
+        return cancelled;
     }
 
     void forgetDocument() {
@@ -311,6 +334,7 @@ struct UnoOffice::State {
         while (!openConnection()) {
             const auto now = Clock::now();
             if (now >= until) throw OfficeError("the office did not start in time");
+            if (isCancelled()) throw OfficeError("cancelled while the office started");
             // The program that was started hands its work to an office already running on the
             // same profile and ends; that one opens the pipe within a few seconds.
             if (!processAlive(pid)) {
@@ -325,6 +349,68 @@ struct UnoOffice::State {
     void reachDesktop() {
         desktop.set(ob->createInstanceWithContext("com.sun.star.frame.Desktop", remote),
                     UNO_QUERY_THROW);
+    }
+
+    // The documents the office holds: the user's (opened for them, or by them), and the hidden
+    // ones this program was building when a run was cancelled or killed.
+    struct Documents {
+        int users = 0;
+        std::vector<Reference<css::util::XCloseable>> abandoned;
+    };
+    Documents documents() {
+        Documents found;
+        Reference<css::frame::XDesktop> all(
+            ob->createInstanceWithContext("com.sun.star.frame.Desktop", remote), UNO_QUERY_THROW);
+        Reference<css::container::XEnumeration> each = all->getComponents()->createEnumeration();
+        while (each->hasMoreElements()) {
+            Reference<css::frame::XModel> model(each->nextElement(), UNO_QUERY);
+            bool hidden = false;
+            if (model.is())
+                for (const css::beans::PropertyValue& argument : model->getArgs())
+                    if (argument.Name == "Hidden") argument.Value >>= hidden;
+            Reference<css::util::XCloseable> closeable(model, UNO_QUERY);
+            if (hidden && closeable.is())
+                found.abandoned.push_back(closeable);
+            else
+                ++found.users;
+        }
+        return found;
+    }
+
+    void closeAbandoned(const Documents& found) {
+        for (const auto& document : found.abandoned) {
+            try {
+                document->close(true);
+            } catch (const uno::Exception&) {
+            }
+        }
+    }
+
+    // Where the runs of the program that use the profile's office leave their marks.
+    QString usersFolder() const {
+        return QDir(options.profileFolder).absolutePath() + QStringLiteral(".users");
+    }
+
+    void markUser() {
+        if (userMark || options.profileFolder.isEmpty()) return;
+        QDir().mkpath(usersFolder());
+        auto mark = std::make_unique<QLockFile>(
+            usersFolder() + u'/' + QString::number(QCoreApplication::applicationPid()));
+        mark->setStaleLockTime(0);
+        if (mark->tryLock(0)) userMark = std::move(mark);
+    }
+
+    // Whether another running copy of the program uses the office; marks of ended runs go.
+    bool otherUsers() const {
+        const QDir folder(usersFolder());
+        const QString own = QString::number(QCoreApplication::applicationPid());
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            if (name == own || name.endsWith(QLatin1String(".rmlock"))) continue;
+            QLockFile mark(folder.filePath(name));
+            mark.setStaleLockTime(0);
+            if (!mark.tryLock(0)) return true;
+        }
+        return false;
     }
 };
 
@@ -384,6 +470,12 @@ int UnoOffice::openDocumentCount() {
 }
 
 void UnoOffice::createDesktop() {
+    std::lock_guard reaching(d->reaching);
+    {
+        std::lock_guard lock(d->mutex);
+        d->cancelled = false;
+    }
+    d->markUser();
     // An office started for an earlier document answers at once; one that ended or stopped
     // answering is replaced by a new one.
     if (d->ob.is()) {
@@ -403,7 +495,10 @@ void UnoOffice::createDesktop() {
     try {
         d->guarded("createDesktop", 5000, [&] {
             reached = d->openConnection();
-            if (reached) d->reachDesktop();
+            if (!reached) return;
+            d->reachDesktop();
+            // What a cancelled or killed build left hidden in it goes.
+            d->closeAbandoned(d->documents());
         });
     } catch (const OfficeError&) {
         d->dropConnection();
@@ -554,7 +649,53 @@ void UnoOffice::release() noexcept {
     d->desktop.clear();
 }
 
+void UnoOffice::cancel() noexcept {
+    std::lock_guard lock(d->mutex);
+    d->cancelled = true;
+    if (d->connection.is()) {
+        try {
+            d->connection->close();
+        } catch (...) {
+        }
+    }
+}
+
+void UnoOffice::endLeftOffice() noexcept {
+    std::lock_guard reaching(d->reaching);
+    if (d->ob.is() || d->options.profileFolder.isEmpty() || d->otherUsers()) return;
+    {
+        std::lock_guard lock(d->mutex);
+        d->cancelled = false;
+    }
+    try {
+        d->guarded("endLeftOffice", 5000, [&] {
+            if (!d->openConnection()) return;
+            const State::Documents found = d->documents();
+            if (found.users > 0) return;
+            d->closeAbandoned(found);
+            Reference<css::frame::XDesktop>(
+                d->ob->createInstanceWithContext("com.sun.star.frame.Desktop", d->remote),
+                UNO_QUERY_THROW)
+                ->terminate();
+        });
+    } catch (...) {
+    }
+    d->dropConnection();
+}
+
 void UnoOffice::shutDown() noexcept {
+    std::lock_guard reaching(d->reaching);
+    {
+        std::lock_guard lock(d->mutex);
+        d->cancelled = false;
+    }
+    // An office this bridge started and let go of (a cancelled document) is reached again.
+    if (!d->ob.is() && processAlive(d->pid)) {
+        try {
+            d->guarded("connect", 3000, [&] { d->openConnection(); });
+        } catch (...) {
+        }
+    }
     if (d->ob.is()) {
         try {
             d->guarded("terminate", 3000, [&] {
@@ -562,11 +703,10 @@ void UnoOffice::shutDown() noexcept {
                     d->ob->createInstanceWithContext("com.sun.star.frame.Desktop", d->remote),
                     UNO_QUERY_THROW);
                 // A document the user still has open keeps the office running; without
-                // windows nobody has.
-                Reference<css::container::XEnumerationAccess> components = desktop->getComponents();
-                if (!d->options.headless && components.is() &&
-                    components->createEnumeration()->hasMoreElements())
-                    return;
+                // windows nobody has. A document left hidden is nobody's.
+                const State::Documents found = d->documents();
+                if (!d->options.headless && found.users > 0) return;
+                d->closeAbandoned(found);
                 desktop->terminate();
             });
         } catch (...) {

@@ -32,6 +32,8 @@ public:
     void dispose() override;
     void closeDocument() noexcept override;
     void release() noexcept override;
+    void cancel() noexcept override;
+    void endLeftOffice() noexcept override;
     void shutDown() noexcept override;
 
     // The process group of the office this bridge started (0 when none): tests stop or end it.

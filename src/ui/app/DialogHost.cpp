@@ -115,8 +115,9 @@ DialogHost::choosePrintSettings(const core::PrintSettings& current) {
     return dialog.settings();
 }
 
-core::ReportOutcome DialogHost::runReport(const ReportWork& work) {
-    return ui::runReport(work, st.texts, window_);
+core::ReportOutcome DialogHost::runReport(const ReportWork& work,
+                                          const std::function<void()>& cancel) {
+    return ui::runReport(work, cancel, st.texts, window_);
 }
 
 std::optional<QString> DialogHost::askComment() {

@@ -38,7 +38,8 @@ public:
 
     std::optional<core::PrintSettings>
     choosePrintSettings(const core::PrintSettings& current) override;
-    core::ReportOutcome runReport(const ReportWork& work) override;
+    core::ReportOutcome runReport(const ReportWork& work,
+                                  const std::function<void()>& cancel) override;
 
     // The deck dialog; nothing when cancelled.
     std::optional<core::DeckChoice> chooseDeck();

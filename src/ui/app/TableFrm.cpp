@@ -11,7 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpener.h"
-#include "platform/office/OfficeBridge.h"
+#include "platform/office/OfficeKeeper.h"
 #include "ui/app/CardBacks.h"
 #include "ui/app/DialogHost.h"
 #include "ui/app/TableCanvas.h"
@@ -125,8 +125,16 @@ void TForm1::FormCreate() {
     dialogs_ = std::make_unique<DialogHost>(st, pictures_, this);
     ops_ = std::make_unique<core::TableOperations>(st, *dialogs_, *screen_, *canvas_, *pacer_,
                                                    random_);
+    office_ = std::make_unique<platform::office::OfficeKeeper>(
+        [this]() -> std::shared_ptr<platform::office::OfficeBridge> {
+            if (options_.office) return options_.office();
+            platform::office::OfficeOptions office;
+            office.profileFolder = core::ProgramFolders::officeProfile();
+            return platform::office::makeOfficeBridge(office);
+        });
+    office_->endLeftOffice(QFileInfo::exists(core::ProgramFolders::officeProfile()));
     print_ = std::make_unique<core::PrintCommand>(st, *dialogs_, *dialogs_, *opener_, *clock_,
-                                                  [this] { return officeBridge(); });
+                                                  [this] { return office_->bridge(); });
     print_->pixelsPerInch = [this] {
         const QScreen* shown = QWidget::screen();
         return shown ? qRound(shown->logicalDotsPerInch()) : 96;
@@ -383,19 +391,6 @@ void TForm1::About1Click() {
     dialogs_->showAbout([this] { showHelp(QStringLiteral("/index.html")); });
 }
 
-std::shared_ptr<platform::office::OfficeBridge> TForm1::officeBridge() {
-    if (!office_) {
-        if (options_.office) {
-            office_ = options_.office();
-        } else {
-            platform::office::OfficeOptions office;
-            office.profileFolder = core::ProgramFolders::officeProfile();
-            office_ = platform::office::makeOfficeBridge(office);
-        }
-    }
-    return office_;
-}
-
 void TForm1::Exit1Click() {
     close();
 }
@@ -418,7 +413,7 @@ void TForm1::FormClose() {
     closed_ = true;
     ops_->stopAll();
     commfo->hide();
-    if (office_) office_->shutDown();
+    office_->shutDown();
     if (!core::shutDownProgram(st, *store_))
         dialogs_->showMessage(st.text(Text::SettingsNotSaved) + QStringLiteral("\n") +
                               store_->location());

@@ -32,7 +32,8 @@ class SettingsStore;
 class ShellOpener;
 namespace office {
 class OfficeBridge;
-}
+class OfficeKeeper;
+} // namespace office
 } // namespace platform
 
 namespace ui {
@@ -134,7 +135,6 @@ private:
     // Opens the help of the current language at `topic` (a page such as "/index.html"), or at
     // its start when empty.
     void showHelp(const QString& topic = QString());
-    std::shared_ptr<platform::office::OfficeBridge> officeBridge();
 
     core::ProgramState st;
     Options options_;
@@ -151,7 +151,9 @@ private:
     std::unique_ptr<DialogHost> dialogs_;
     std::unique_ptr<core::TableOperations> ops_;
     std::unique_ptr<core::PrintCommand> print_;
-    std::shared_ptr<platform::office::OfficeBridge> office_; // made at the first Writer export
+    // The office: its bridge is made at the first Writer export, or at start-up when an office
+    // a killed run left may have to be ended.
+    std::unique_ptr<platform::office::OfficeKeeper> office_;
     std::unique_ptr<core::SavedReadings> readings_;
     QRect available_;
     bool packDamageTold_ = false;

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <memory>
 
 namespace ui {
@@ -29,9 +31,12 @@ public:
         QMetaObject::invokeMethod(
             window_, [w = window_, step] { w->showStep(step); }, Qt::QueuedConnection);
     }
+    bool cancelled() const override { return cancelled_; }
+    void cancel() { cancelled_ = true; }
 
 private:
     ReportProgressWindow* window_;
+    std::atomic_bool cancelled_ = false;
 };
 
 Text stepText(ReportStep step) {
@@ -55,7 +60,7 @@ Text stepText(ReportStep step) {
 } // namespace
 
 ReportProgressWindow::ReportProgressWindow(const core::InterfaceTexts& texts, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), texts_(texts) {
+    : QDialog(parent), texts_(texts) {
     setWindowTitle(QStringLiteral("Quorvane"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 16);
@@ -64,8 +69,18 @@ ReportProgressWindow::ReportProgressWindow(const core::InterfaceTexts& texts, QW
     auto* bar = new QProgressBar(this);
     bar->setRange(0, 0); // the steps take as long as they take: a bar that only moves
     bar->setTextVisible(false);
+    Button1 = new QPushButton(texts.text(Text::Cancel), this);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &ReportProgressWindow::reject);
     layout->addWidget(Label1);
     layout->addWidget(bar);
+    layout->addWidget(Button1, 0, Qt::AlignRight);
+}
+
+void ReportProgressWindow::reject() {
+    // The window stays until the report has stopped; a second press changes nothing.
+    Button1->setEnabled(false);
+    emit cancelRequested();
 }
 
 void ReportProgressWindow::showStep(ReportStep step) {
@@ -73,9 +88,15 @@ void ReportProgressWindow::showStep(ReportStep step) {
 }
 
 core::ReportOutcome runReport(const core::ReportDialogs::ReportWork& work,
+                              const std::function<void()>& cancel,
                               const core::InterfaceTexts& texts, QWidget* parent) {
     ReportProgressWindow window(texts, parent);
     StepRelay relay(&window);
+    QObject::connect(&window, &ReportProgressWindow::cancelRequested, &window, [&] {
+        if (relay.cancelled()) return;
+        relay.cancel();
+        if (cancel) cancel();
+    });
     core::ReportOutcome outcome;
     std::unique_ptr<QThread> thread(QThread::create([&] { outcome = work(relay); }));
     QObject::connect(thread.get(), &QThread::finished, &window, &QDialog::accept);

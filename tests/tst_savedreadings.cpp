@@ -386,7 +386,8 @@ private slots:
     }
 
     // Titles, the extra card and the names offered for the reading and its reports follow the deck
-    // the reading is laid with, whatever deck was chosen before.
+    // the reading is laid with, whatever deck was chosen before. A reading whose deck is gone is
+    // laid with the default deck, and the user is told.
     void theReadingsDeckGivesTitlesAndNames_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("deck"); // the reading's
@@ -419,9 +420,11 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, name);
         applyDeckChoice(st, {chosen, false, false});
+        view.messages.clear();
         QVERIFY(readings->openReading(
             write("deck.reading",
                   bytesOf(soundFile(c, "Three", deck, {{47, true}, {1, false}, {2, false}})))));
+        QCOMPARE(view.messages, deck == "Gone" ? QStringList{"T202 'Gone'."} : QStringList());
         QCOMPARE(st.DeskName, laidWith);
         QCOMPARE(st.numberofextracards, c == 79 ? 1 : 0);
         QCOMPARE(st.CdTitle[47], title);
@@ -462,12 +465,14 @@ private slots:
 
     // Files the program opens even though they are odd.
     void oddButSoundFiles() {
-        // A deck that is no longer there: the standard deck with plain naming.
+        // A deck that is no longer there: the standard deck with plain naming, and a word.
         QVERIFY(readings->openReading(write(
             "gone.reading", bytesOf(soundFile(78, "Three", "Gone",
                                               {{5, false}, {6, false}, {7, false}}, "0,0,1,1")))));
         QCOMPARE(st.DeskName, QStringLiteral("Velloran"));
         QVERIFY(!st.ThalmerStyle && !st.Strength11);
+        QCOMPARE(view.messages, QStringList{"T202 'Gone'."});
+        view.messages.clear();
 
         // Line 1 disagrees with the spread: the spread's own count of positions is read, and the
         // rest is comment. A comment of a megabyte comes back whole.

@@ -127,7 +127,8 @@ void SavedReadings::layOut(const ReadingRecord& r) {
     st.UseReversed = r.useReversed;
     st.ThalmerStyle = r.thalmerStyle;
     st.Strength11 = r.strength11;
-    if (!st.folders.hasDeck(r.deck)) {
+    const bool deckMissing = !st.folders.hasDeck(r.deck);
+    if (deckMissing) {
         st.Strength11 = false;
         st.ThalmerStyle = false;
     }
@@ -175,6 +176,10 @@ void SavedReadings::layOut(const ReadingRecord& r) {
         observer.hideComments();
     else
         observer.showComments(r.comment);
+    // Said once the table shows the reading with the deck it has now.
+    if (deckMissing)
+        dialogs.showMessage(st.text(Text::ReadingDeckMissing) + QStringLiteral(" '") + r.deck +
+                            QStringLiteral("'."));
 }
 
 } // namespace core

@@ -147,9 +147,10 @@ enum class Text : int {
     EditorExplanationTip = 199,
     EditorSaveTip = 200,
     SignificatorCheckBox = 201, // the position explanation dialog's significator mark
+    ReadingDeckMissing = 202, // before the missing deck's name
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 202;
+constexpr int TextLineCount = 203;
 
 } // namespace core

@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         ProgramState st = startedIn(from, settingsFile());
-        st.DeskName = QStringLiteral("Velloran");
+        st.DeskName = QStringLiteral("Quillmere"); // a deck whose folder the shipped data holds
         FakeTable view;
         SteppingPacer pacer;
         Random random(7);

@@ -28,6 +28,15 @@ struct FakeTable : core::TableDialogs, core::TableObserver, core::TableSurface {
     QString commentShown; // the standing comments window's text while it is shown
     bool commentsVisible = false;
 
+    // The first scripted answer, taken off the script. (Built anew rather than copied: GCC
+    // takes a copied empty answer for an uninitialised one.)
+    static std::optional<QString> takeFront(std::deque<std::optional<QString>>& answers) {
+        const bool given = answers.front().has_value();
+        const QString text = answers.front().value_or(QString());
+        answers.pop_front();
+        return given ? std::optional<QString>(text) : std::nullopt;
+    }
+
     void showMessage(const QString& text) override { messages << text; }
     std::optional<QString> chooseSpread(const SpreadRequest&) override {
         if (spreadAnswers.empty()) return std::nullopt;
@@ -46,16 +55,12 @@ struct FakeTable : core::TableDialogs, core::TableObserver, core::TableSurface {
     void openMeaning(int card, bool, const QString&) override { meaningsOpened << card; }
     std::optional<QString> askComment() override {
         if (commentAnswers.empty()) return std::nullopt;
-        auto a = commentAnswers.front();
-        commentAnswers.pop_front();
-        return a;
+        return takeFront(commentAnswers);
     }
     std::optional<QString> chooseReadingFile(const FileRequest& request) override {
         fileRequests << request;
         if (fileAnswers.empty()) return std::nullopt;
-        auto a = fileAnswers.front();
-        fileAnswers.pop_front();
-        return a;
+        return takeFront(fileAnswers);
     }
     void warnExtraDeck() override { ++extraDeckWarnings; }
 

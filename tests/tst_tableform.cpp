@@ -5,6 +5,7 @@
 #include "platform/ShellOpener.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
+#include "ui/common/ListChoiceDialog.h"
 #include "ui/meanings/SeCard.h"
 #include "ui/spreads/PositionImage.h"
 #include "ui/spreads/SelectSp.h"
@@ -152,6 +153,60 @@ private slots:
         const QImage face = crdbmp[0]->pixmap().toImage();
         QVERIFY(!face.isNull());
         QVERIFY(face.pixelColor(5, 5).red() > 200);
+    }
+
+    // Options > Language without a restart: the catalogue of the new language, the reading on the
+    // table under its words, the menus, and Qt's own buttons; back to English, Qt's English.
+    void languageChangeThroughTheMenu() {
+        QTemporaryDir two;
+        testsupport::writeNumberedEnglishPack(two.path());
+        testsupport::writeLines(two.filePath("Langs/Russian/List.lng"),
+                                testsupport::numberedTexts("R"));
+        testsupport::writeFile(two.filePath("Spreads/English/Pair.spread"),
+                               "2\n0,0,first\n100,0,second\n");
+        testsupport::writeFile(two.filePath("Spreads/Russian/Pair.spread"),
+                               QStringLiteral("2\n0,0,первая\n100,0,вторая\n").toUtf8());
+        testsupport::writeFile(two.filePath("Spreads/Russian/Только здесь.spread"), "1\n0,0,x\n");
+        TForm1::Options o = options();
+        o.tarotDir = two.path();
+        o.settingsFile = two.filePath("Tarot.reg");
+        TForm1 w(o);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto& st = w.state();
+        st.cuttingdeck = false;
+        w.operations().startReading("Pair");
+        w.operations().SpeedButton1Click();
+        w.operations().SpeedButton2Click();
+        QTRY_VERIFY(st.SpreadReady);
+        QCOMPARE(w.Label2->text(), QStringLiteral("T66\r\nfirst"));
+
+        const auto choose = [&](const QString& shown) {
+            QTimer::singleShot(0, [shown] {
+                auto* open = QApplication::activeModalWidget();
+                if (auto* dialog = qobject_cast<ListChoiceDialog*>(open)) {
+                    const auto items = dialog->ListBox1->findItems(shown, Qt::MatchExactly);
+                    if (!items.isEmpty()) dialog->ListBox1->setCurrentItem(items.first());
+                    dialog->Button1->click();
+                } else if (auto* other = qobject_cast<QDialog*>(open)) {
+                    other->reject();
+                }
+            });
+            w.Language1->trigger();
+        };
+        choose(QStringLiteral("Русский"));
+        QCOMPARE(st.langu, QStringLiteral("Russian"));
+        QCOMPARE(st.Spreads, (QStringList{"Pair", "Только здесь"}));
+        QCOMPARE(w.Menu1->title(), QStringLiteral("R2"));
+        QCOMPARE(w.Label1->text(), QStringLiteral("Pair"));
+        QCOMPARE(w.Label2->text(), QStringLiteral("R66\r\nпервая"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+
+        choose(QStringLiteral("English"));
+        QCOMPARE(st.Spreads, QStringList{"Pair"});
+        QCOMPARE(w.Label2->text(), QStringLiteral("T66\r\nfirst"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        w.close();
     }
 
     void menusShowThePacksTexts() {

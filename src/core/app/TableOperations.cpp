@@ -11,7 +11,6 @@
 #include "core/deck/Dealing.h"
 #include "core/deck/Random.h"
 #include "core/deck/Timing.h"
-#include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadFiles.h"
 
 namespace core {

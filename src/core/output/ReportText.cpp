@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 namespace core {
-namespace {} // namespace
 
 QString positionTitle(const TSpreadParser& spp, int i, TitleStyle style) {
     const QString& explanation = spp.CdExplain[i];

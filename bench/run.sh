@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Builds Quorvane (installing what is missing, as scripts/build.sh does) and runs its benchmarks,
-# printing medians.
+# printing medians, and what the animations cost on an X server.
 #   bash bench/run.sh [scanned deck folder]
+#   bash bench/run.sh --animations     (only what the animations cost on an X server)
 # Always measures the generated Velloran deck; a folder of scanned card pictures (0.jpg .. 77.jpg,
 # anywhere) adds the same measurements for a real scanned deck.
 set -euo pipefail
 
 scanned=""
+animations_only=false
+if [ "${1:-}" = "--animations" ]; then
+    animations_only=true
+    shift
+fi
 if [ $# -gt 1 ]; then
-    echo "usage: bash bench/run.sh [scanned deck folder]" >&2
+    echo "usage: bash bench/run.sh [--animations | scanned deck folder]" >&2
     exit 2
 elif [ $# -eq 1 ]; then
     if [ ! -f "$1/0.jpg" ]; then
@@ -32,6 +38,28 @@ timeit() { # prints milliseconds of one run of the command
     s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N)
     echo $(( (e - s) / 1000 ))e-3 | awk '{printf "%.2f\n", $1}'
 }
+
+# The animations as a desktop's X server receives them: the program on a private Xvfb, the CPU of
+# both read from /proc. The machine may be busy with other work: CPU time, not wall time, counts.
+display() { # screen size, scale factor
+    local fd pid d
+    fd=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fd" 2>/dev/null &
+    pid=$!
+    for _ in $(seq 200); do [ -s "$fd" ] && break; sleep 0.05; done
+    d=$(head -1 "$fd")
+    rm -f "$fd"
+    DISPLAY=":$d" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$2" \
+        $build/bench/bench_display "$build/bin/Pics/Velloran" "$pid" 10 2>/dev/null ||
+        echo "bench_display failed"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+echo "== the animations on an X server of 1280x1024 (Xvfb): CPU of the program and the server"
+display 1280x1024 1
+echo "== the same on a HiDPI screen of 2560x1600 at scale 2"
+display 2560x1600 2
+if $animations_only; then exit 0; fi
 
 echo "== start-up to the first painted table ($runs runs each)"
 startup() { $build/bench/bench_startup "$1" "$(date +%s%N)" 2>/dev/null; }

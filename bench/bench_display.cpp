@@ -2,7 +2,7 @@
 // the program on an X server (Xvfb), a 10-card spread chosen, then
 //   - the table at rest,
 //   - shuffling (started by a click on the table),
-//   - shuffling while a modal dialog (About) stands over the table,
+//   - shuffling while a modal dialog (About) stands over the table, and after it closed,
 //   - the cut (a click on the pile), single and into three piles, each followed by its deal,
 //   - the deal without a cut, followed by the automatic draw of the 10 cards.
 // For each, the CPU time (utime + stime from /proc/PID/stat) of this program and of the X server
@@ -105,10 +105,10 @@ public:
         const double seconds = wall_.nsecsElapsed() / 1e9;
         const double self = cpuSeconds(QStringLiteral("self")) - self0_;
         const double server = cpuSeconds(server_) - server0_;
-        std::printf("%-34s %5.2f s: program %5.1f%% + X server %5.1f%% = %5.1f%% of one core; "
-                    "%4lld frames, %6.2f Mpixels/s sent\n",
+        std::printf("%-36s %5.2f s: program %5.1f%% + X server %5.1f%% = %5.1f%% of one core "
+                    "(%4.0f ms CPU); %4lld frames, %6.2f Mpixels/s sent\n",
                     name, seconds, 100 * self / seconds, 100 * server / seconds,
-                    100 * (self + server) / seconds, counter_.frames,
+                    100 * (self + server) / seconds, 1000 * (self + server), counter_.frames,
                     counter_.pixels / seconds / 1e6);
         std::fflush(stdout);
     }
@@ -203,7 +203,9 @@ int main(int argc, char* argv[]) {
         });
     });
     table.About1->trigger();
-    wait(500);
+    phase.start();
+    wait(2000);
+    phase.report("shuffling again, the window closed");
 
     auto cut = [&](bool threePiles, const char* name) {
         st.deck3piles = threePiles;

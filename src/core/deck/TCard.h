@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
-
-class QPainter;
-class QPixmap;
+#include <QRect>
 
 namespace core {
 
@@ -24,8 +21,8 @@ struct TCard {
         return x <= x1 && x1 < x + Width && y <= y1 && y1 < y + Height;
     }
     bool isPainted() const { return x > 0 && y > 0; }
-    // Paints the card face down at its place (the small card back); nothing when off the table.
-    void Draw(QPainter& painter, const QPixmap& smallBack) const;
+    // Where the card lies face down on the table (the small card back); empty when off it.
+    QRect place() const { return isPainted() ? QRect(x, y, Width, Height) : QRect(); }
 };
 
 } // namespace core

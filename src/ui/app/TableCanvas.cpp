@@ -11,51 +11,72 @@ TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TableCanvas::invalidateTable() {
-    stale_ = true;
-    update();
+void TableCanvas::showScene(TableScene scene) {
+    const QRegion changed = sceneDifference(scene_, scene, rect()) + scribbled_;
+    scene_ = std::move(scene);
+    stale_ += changed;
+    scribbled_ = QRegion();
+    unsent_ = QRegion(); // what the animations left is drawn afresh and repainted below
+    update(changed);
 }
 
 void TableCanvas::ensureBuffer() {
-    if (buffer_.size() != size()) {
+    if (buffer_.size() != size().expandedTo(QSize(1, 1))) {
         buffer_ = QPixmap(size().expandedTo(QSize(1, 1)));
-        stale_ = true;
+        stale_ = rect();
+        scribbled_ = QRegion();
     }
-    if (stale_) {
-        QPainter p(&buffer_);
-        if (renderTable) renderTable(p);
-        stale_ = false;
-    }
+    if (stale_.isEmpty()) return;
+    QPainter p(&buffer_);
+    p.setClipRegion(stale_);
+    p.fillRect(buffer_.rect(), scene_.colour);
+    for (const TableScene::Picture& picture : scene_.pictures)
+        if (!picture.place.isEmpty())
+            p.drawPixmap(picture.place, picture.pixmap, QRect(QPoint(0, 0), picture.place.size()));
+    stale_ = QRegion();
 }
 
-QPixmap& TableCanvas::buffer() {
-    ensureBuffer();
-    return buffer_;
+void TableCanvas::drawnOn(QRect rect) {
+    rect &= this->rect();
+    scribbled_ += rect;
+    unsent_ += rect;
 }
 
 void TableCanvas::drawLargeBack(QPoint at) {
-    QPainter p(&buffer());
-    p.drawPixmap(QRect(at, QSize(core::PileCardWidth, core::PileCardHeight)), largeBack,
-                 QRect(0, 0, core::PileCardWidth, core::PileCardHeight));
+    ensureBuffer();
+    const QRect place(at, QSize(core::PileCardWidth, core::PileCardHeight));
+    QPainter p(&buffer_);
+    p.drawPixmap(place, largeBack, QRect(QPoint(0, 0), place.size()));
+    drawnOn(place);
 }
 
 QImage TableCanvas::grabTable(QRect rect) {
+    ensureBuffer();
     // Parts outside the table read as the table colour.
     QImage out(rect.size(), QImage::Format_RGB32);
-    out.fill(color());
+    out.fill(scene_.colour);
     QPainter p(&out);
-    p.drawPixmap(QPoint(0, 0), buffer(), rect);
+    p.drawPixmap(QPoint(0, 0), buffer_, rect);
     return out;
 }
 
 void TableCanvas::drawOnTable(const QImage& picture, QPoint at, QRect source) {
-    QPainter p(&buffer());
+    ensureBuffer();
+    QPainter p(&buffer_);
     p.drawImage(at, picture, source);
+    drawnOn(QRect(at, source.size()));
 }
 
 void TableCanvas::fillTable(QRect rect) {
-    QPainter p(&buffer());
-    p.fillRect(rect, color());
+    ensureBuffer();
+    QPainter p(&buffer_);
+    p.fillRect(rect, scene_.colour);
+    drawnOn(rect);
+}
+
+void TableCanvas::flushTable() {
+    update(unsent_);
+    unsent_ = QRegion();
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {
@@ -66,7 +87,7 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
 
 void TableCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    stale_ = true;
+    update();
 }
 
 void TableCanvas::mousePressEvent(QMouseEvent* event) {

@@ -1,40 +1,37 @@
 #pragma once
 
 #include "core/app/TableSurface.h"
+#include "ui/app/TableScene.h"
 
-#include <QColor>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
-
-#include <functional>
 
 namespace ui {
 
 // The table's client area. Everything drawn on the table goes into a back buffer the size of the
-// area; a paint event only copies the buffer to the screen. The buffer is drawn afresh from the
-// program state when it is marked stale, and the animations draw straight into it in between.
+// area, kept between frames; a paint event only copies the asked-for part of the buffer to the
+// screen. The buffer shows the table's scene, and the animations draw straight into it in
+// between. Only what changed is drawn afresh and sent to the screen: the places of the pictures
+// that differ from the last scene, the parts an animation drew on, never the whole area for a
+// frame.
 class TableCanvas : public QWidget, public core::TableSurface {
     Q_OBJECT
 public:
     explicit TableCanvas(QWidget* parent = nullptr);
 
-    // Draws the table from the program state into the given painter.
-    std::function<void(QPainter&)> renderTable;
-    // The table's colour, and the card back the shuffle draws.
-    std::function<QColor()> tableColor;
+    // The card back the shuffle draws.
     QPixmap largeBack;
 
-    // The state changed: draw the buffer afresh before the next paint.
-    void invalidateTable();
-    // The buffer, for animations that draw into it; call update() after drawing.
-    QPixmap& buffer();
+    // Shows the table as the state has it now, over whatever the animations drew.
+    void showScene(TableScene scene);
 
     // The animations' drawing.
     void drawLargeBack(QPoint at) override;
     QImage grabTable(QRect rect) override;
     void drawOnTable(const QImage& picture, QPoint at, QRect source) override;
     void fillTable(QRect rect) override;
-    void flushTable() override { update(); }
+    void flushTable() override; // asks the window to repaint what they changed since the last
 
 signals:
     void mousePressed(Qt::MouseButton button, QPoint pos);
@@ -45,10 +42,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // A buffer of the area's size, drawn from the scene where it is stale.
     void ensureBuffer();
-    QColor color() const { return tableColor ? tableColor() : QColor(Qt::black); }
+    // An animation drew on `rect`.
+    void drawnOn(QRect rect);
+
+    TableScene scene_;
     QPixmap buffer_;
-    bool stale_ = true;
+    QRegion stale_;     // to be drawn afresh from the scene
+    QRegion scribbled_; // drawn on by the animations since the scene was drawn there
+    QRegion unsent_;    // drawn on by the animations, not yet asked to be repainted
 };
 
 } // namespace ui

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -113,16 +112,13 @@ TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures
     // The comments window stands beside the table, on top, hidden until a reading needs it.
     commfo = new TForm9(window);
     commfo->makeStanding();
-
-    canvas_->renderTable = [this](QPainter& p) { FormPaint(p); };
-    canvas_->tableColor = [this] { return qcolor(st.backcolor); };
 }
 
 void TableScreen::setBacks(const CardBacks& backs) {
     backs_ = backs;
     canvas_->largeBack = backs.large;
     ScrollBox1->largeBack = backs.large;
-    canvas_->invalidateTable();
+    FormPaint();
 }
 
 void TableScreen::layOut() {
@@ -152,7 +148,7 @@ void TableScreen::applyBackground() {
     ScrollBox1->applyTableColor();
     setTextColor(Label4, qcolor(core::indicatorColor(st.backcolor, st.Old4Color)));
     ScrollBox1->repaintEmptyPositions();
-    canvas_->invalidateTable();
+    FormPaint();
 }
 
 void TableScreen::retranslate(const core::InterfaceTexts& texts) {
@@ -172,18 +168,21 @@ void TableScreen::showSpreadAnew() {
     controlsChanged();
 }
 
-void TableScreen::FormPaint(QPainter& p) {
-    p.fillRect(QRect(QPoint(0, 0), canvas_->size()), qcolor(st.backcolor));
+void TableScreen::FormPaint() {
+    TableScene scene;
+    scene.colour = qcolor(st.backcolor);
     if (st.SpreadReady) {
+        // Every slot keeps its place in the scene, lying somewhere or not, so taking one card
+        // away changes only that card's place.
         for (int i = 0; i < st.nc && i < core::MaxCards; ++i)
-            st.crd[i].Draw(p, backs_.small);
-        return;
+            scene.pictures.push_back({backs_.small, st.crd[i].place()});
+    } else {
+        for (int i = 0; i < core::PileCount; ++i)
+            scene.pictures.push_back(
+                {backs_.large, QRect(core::pileCardPos(st.windowWidth(), st.windowHeight(), i),
+                                     QSize(core::PileCardWidth, core::PileCardHeight))});
     }
-    for (int i = 0; i < core::PileCount; ++i) {
-        const QPoint at = core::pileCardPos(st.windowWidth(), st.windowHeight(), i);
-        p.drawPixmap(QRect(at, QSize(core::PileCardWidth, core::PileCardHeight)),
-                     canvas_->largeBack, QRect(0, 0, core::PileCardWidth, core::PileCardHeight));
-    }
+    canvas_->showScene(std::move(scene));
 }
 
 void TableScreen::controlsChanged() {
@@ -232,7 +231,7 @@ void TableScreen::additionalCardChanged() {
 }
 
 void TableScreen::tableChanged() {
-    canvas_->invalidateTable();
+    FormPaint();
 }
 
 void TableScreen::hideComments() {

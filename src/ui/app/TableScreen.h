@@ -8,7 +8,6 @@
 
 class QFrame;
 class QLabel;
-class QPainter;
 class QToolButton;
 
 namespace core {
@@ -44,8 +43,8 @@ public:
     // Shows the spread on the table anew after a change of language or deck: the labels, every
     // position with its card and tip, and the additional card.
     void showSpreadAnew();
-    // Paints the table from the state: the row once it is dealt, else the deck pile.
-    void FormPaint(QPainter& painter);
+    // Shows the table from the state on the canvas: the row once it is dealt, else the deck pile.
+    void FormPaint();
 
     void controlsChanged() override;
     void positionsRebuilt() override;

@@ -342,6 +342,38 @@ private slots:
         }
     }
 
+    // The shuffle stands still while a message stands over it (nothing runs that nobody can see)
+    // and goes on once the message is closed.
+    void shuffleWaitsBehindAMessage() {
+        TForm1 w(options());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto& st = w.state();
+        auto order = [&] {
+            QList<int> numbers;
+            for (int i = 0; i < st.nc; ++i)
+                numbers << st.crd[i].number;
+            return numbers;
+        };
+        w.operations().startReading(QStringLiteral("Other"));
+        w.operations().SpeedButton1Click();
+        const QList<int> first = order();
+        QTRY_VERIFY(order() != first); // frames of the shuffle exchange cards
+        QList<int> opened, later;
+        QTimer::singleShot(0, [&] {
+            opened = order();
+            QTest::qWait(300); // some fifteen frames' time
+            later = order();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(QMessageBox::Ok);
+        });
+        w.Drawcardsautomatically1->trigger(); // while shuffling, says what it changed
+        QVERIFY(!opened.isEmpty());
+        QCOMPARE(later, opened);
+        QVERIFY(st.Shuffle);
+        QTRY_VERIFY(order() != later);
+    }
+
     // A sideways wheel or a touchpad's tilt has no vertical movement and scrolls nothing; a
     // turn of the wheel scrolls the spread area by 40 pixels.
     void wheelScrollsOnlyUpAndDown() {

@@ -37,7 +37,8 @@ QMap<QString, QByteArray> readReferences() {
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return refs;
     while (!f.atEnd()) {
         const QList<QByteArray> parts = f.readLine().trimmed().split(' ');
-        if (parts.size() == 2 && !parts[0].startsWith('#')) refs.insert(QString::fromLatin1(parts[0]), parts[1]);
+        if (parts.size() == 2 && !parts[0].startsWith('#'))
+            refs.insert(QString::fromLatin1(parts[0]), parts[1]);
     }
     return refs;
 }
@@ -160,33 +161,37 @@ private slots:
 
     void cleanupTestCase() { w.reset(); }
 
-    // The shuffle's card goes round its ellipse and leaves its trail; Stop paints the pile again;
-    // the single cut slides the pile, lifts and moves the packets and takes the deck up; the deal
-    // wipes the table and lays the row.
-    void shuffleAndSingleCut() {
+    // The shuffle's card goes round its ellipse and leaves its trail; Stop paints the pile again.
+    void shuffleAndStop() {
         newReading();
         check(QStringLiteral("ready"));
         st().cuttingdeck = true;
-        st().deck3piles = false;
         ops().SpeedButton1Click();
         QCOMPARE(play(QStringLiteral("shuffle"), 70, 5), 70); // a little more than one turn
         ops().SpeedButton2Click();
         check(QStringLiteral("stopped"));
-        ops().SpeedButton3Click();
-        play(QStringLiteral("cut"), 10000, 4);
-        QVERIFY(st().SpreadReady);
         verifyFrames();
     }
 
-    void cutIntoThreePiles() {
+    // The cut slides the pile, lifts and moves the packets and takes the deck up; the deal wipes
+    // the table and lays the row.
+    void cut_data() {
+        QTest::addColumn<bool>("threePiles");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("single") << false << QStringLiteral("cut");
+        QTest::newRow("three piles") << true << QStringLiteral("cut3");
+    }
+    void cut() {
+        QFETCH(bool, threePiles);
+        QFETCH(QString, name);
         newReading();
         st().cuttingdeck = true;
-        st().deck3piles = true;
+        st().deck3piles = threePiles;
         ops().SpeedButton1Click();
-        play(QStringLiteral("shuffle3"), 3, 3);
+        pacer->run(3);
         ops().SpeedButton2Click();
         ops().SpeedButton3Click();
-        play(QStringLiteral("cut3"), 10000, 4);
+        play(name, 10000, 4);
         QVERIFY(st().SpreadReady);
         verifyFrames();
     }

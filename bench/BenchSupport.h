@@ -15,12 +15,17 @@
 
 namespace bench {
 
-// Runs the event loop until `done` or the time is up.
+// Runs the event loop until `done` or the time is up. `done` can only change while events are
+// handled, so it is looked at after each of them; in between the loop sleeps, and the waiting
+// costs no CPU beside what is measured.
 inline void waitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
     QElapsedTimer t;
     t.start();
+    QTimer end; // wakes the loop when the time is up
+    end.setSingleShot(true);
+    end.start(timeoutMs);
     while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 inline void wait(int ms) {

@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -32,7 +31,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -132,22 +130,10 @@ void clickTable(ui::TableCanvas* canvas, QPoint at) {
     QCoreApplication::sendEvent(canvas, &release);
 }
 
-// Runs the event loop until `done`, looking every 50 ms: the loop sleeps in between, so the
-// waiting costs next to nothing beside what is measured.
-void waitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    look.start(50);
-    if (!done()) loop.exec();
-}
-
 } // namespace
 
 using bench::wait;
+using bench::waitUntil;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,3 +1,4 @@
+#include "ui/app/SessionEnd.h"
 #include "ui/app/TableFrm.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     if (!parser.positionalArguments().isEmpty())
         options.openAtStart = parser.positionalArguments().constFirst();
     ui::TForm1 table(options);
+    ui::endWithTheSession(table);
     table.show();
     return app.exec();
 }

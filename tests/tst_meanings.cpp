@@ -13,8 +13,8 @@ namespace {
 
 // Answers the meaning window's questions from a script and records them.
 struct ScriptedQuestions : MeaningQuestions {
-    std::optional<SaveChoice> choice; // nothing: the dialog is closed without OK
-    bool confirm = true;
+    std::optional<SaveChoice> choice; // nothing: the dialog is cancelled
+    CloseAnswer answer = CloseAnswer::Save;
     int choicesAsked = 0;
     int confirmsAsked = 0;
     QStringList messages;
@@ -23,9 +23,9 @@ struct ScriptedQuestions : MeaningQuestions {
         ++choicesAsked;
         return choice;
     }
-    bool confirmSaveChanges() override {
+    CloseAnswer confirmSaveChanges() override {
         ++confirmsAsked;
-        return confirm;
+        return answer;
     }
     void showMessage(const QString& text) override { messages << text; }
 };
@@ -101,7 +101,6 @@ private slots:
         QTest::addColumn<bool>("deckWritten");
         QTest::addColumn<bool>("defaultWritten");
         QTest::addColumn<QString>("shownNext");
-        QTest::newRow("neither") << false << false << false << false << "English\r\n";
         QTest::newRow("deck") << true << false << true << false << "Mine\r\n";
         QTest::newRow("default") << false << true << false << true << "Mine\r\n";
         QTest::newRow("both") << true << true << true << true << "Mine\r\n";
@@ -160,17 +159,34 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.path("Pics/Deck/12.txt")));
     }
 
-    void saveChoiceClosedWithoutOkKeepsTheChoice() {
+    // A cancelled save-choice dialog (Cancel, Esc, its close box) or a choice of neither place
+    // saves nothing: the edit stays, unsaved, and so does the choice offered next time.
+    void saveNotChosenKeepsTheEdit_data() {
+        QTest::addColumn<std::optional<SaveChoice>>("choice");
+        QTest::newRow("cancelled") << std::optional<SaveChoice>();
+        QTest::newRow("neither box") << std::optional<SaveChoice>(SaveChoice{false, false});
+    }
+    void saveNotChosenKeepsTheEdit() {
+        QFETCH(std::optional<SaveChoice>, choice);
         Folder f;
         MeaningEdit edit = f.edit();
-        edit.loaded("");
+        edit.loaded("old");
         edit.edited("x");
-        ScriptedQuestions q; // no choice: the dialog was closed
-        QVERIFY(edit.BitBtn2Click("x", q));
+        ScriptedQuestions q;
+        q.choice = choice;
+        QVERIFY(!edit.BitBtn2Click("x", q));
+        QVERIFY(edit.flagmodif());
+        QCOMPARE(edit.oldtext(), QStringLiteral("old"));
         QVERIFY(f.savethis && !f.saveall);
-        QVERIFY(QFileInfo::exists(f.path("Pics/Deck/12.txt")));
+        QVERIFY(q.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(f.path("Pics/Deck/12.txt")));
+        // Closing still asks, and saving from that question without a choice stays open.
+        QVERIFY(!edit.FormClose("x", q));
+        QCOMPARE(q.confirmsAsked, 1);
     }
 
+    // The question on closing: Save (through the save-choice dialog), Discard, or Cancel, which
+    // keeps the window open with the edit.
     void closingAsksOnlyAfterAnEdit() {
         Folder f;
         MeaningEdit edit = f.edit();
@@ -181,13 +197,18 @@ private slots:
         QCOMPARE(q.confirmsAsked, 0);
 
         edit.edited("changed");
-        q.confirm = false; // Cancel: the edit is dropped
-        QVERIFY(edit.FormClose("changed", q));
+        q.answer = MeaningQuestions::CloseAnswer::Cancel;
+        QVERIFY(!edit.FormClose("changed", q));
+        QVERIFY(edit.flagmodif());
         QCOMPARE(q.confirmsAsked, 1);
+
+        q.answer = MeaningQuestions::CloseAnswer::Discard;
+        QVERIFY(edit.FormClose("changed", q));
+        QCOMPARE(q.confirmsAsked, 2);
         QCOMPARE(q.choicesAsked, 0);
         QVERIFY(!QFileInfo::exists(f.path("Pics/Deck/12.txt")));
 
-        q.confirm = true; // OK: saved through the save-choice dialog
+        q.answer = MeaningQuestions::CloseAnswer::Save;
         q.choice = SaveChoice{true, false};
         QVERIFY(edit.FormClose("changed", q));
         QCOMPARE(q.choicesAsked, 1);
@@ -217,15 +238,19 @@ private slots:
         ScriptedQuestions q;
         q.choice = SaveChoice{savethis, saveall};
         QVERIFY(!edit.BitBtn2Click("new", q));
-        QCOMPARE(q.messages, QStringList{"W"});
+        // The message names the file that could not be written.
+        QCOMPARE(q.messages.size(), 1);
+        const QString failed = edit.targets({!saveall, saveall}).value(0);
+        QVERIFY2(q.messages[0].startsWith("W\n" + QDir::toNativeSeparators(failed)),
+                 qPrintable(q.messages[0]));
         QVERIFY(edit.flagmodif());
         QCOMPARE(edit.oldtext(), QStringLiteral("old"));
 
         QVERIFY(!edit.FormClose("new", q));
         QCOMPARE(q.confirmsAsked, 1);
         QCOMPARE(q.messages.size(), 2);
-        q.confirm = false;
-        QVERIFY(edit.FormClose("new", q)); // Cancel lets it close
+        q.answer = MeaningQuestions::CloseAnswer::Discard;
+        QVERIFY(edit.FormClose("new", q));
     }
 };
 

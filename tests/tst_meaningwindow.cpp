@@ -165,20 +165,33 @@ private slots:
         QCOMPARE(seen.size + QSize(16, 38), QSize(740, 740));
     }
 
-    // A text pasted without a key enables Save; Save asks where and writes; closing with an
-    // edit asks first, and Cancel writes nothing.
+    // A text pasted without a key enables Save; Save asks where and writes, and Esc or Cancel
+    // in that question save nothing. Closing with an edit asks first: Esc or Cancel there go back
+    // to the edit, Discard writes nothing.
     void editsSavesAndCloses() {
         DialogHost host(st, pictures, nullptr);
-        QStringList messages;
-        bool enabledAfterPaste = false;
-        bool enabledAfterSave = true;
-        QString choiceCaption;
+        QStringList messages, closeButtons;
+        bool enabledAfterPaste = false, enabledAfterEsc = false, enabledAfterSave = true;
+        bool okWithNeither = true, okWithOne = false, writtenAfterEsc = true;
+        bool openAfterEsc = false;
+        QString choiceCaption, keptAfterEsc;
         whenOpen<TForm4>([&](TForm4* w) {
             w->Memo1->insertPlainText("Pasted ");
             enabledAfterPaste = w->BitBtn2->isEnabled();
             whenOpen<TForm13>([&](TForm13* d) {
-                choiceCaption =
-                    d->windowTitle() + u'|' + d->CheckBox1->text() + u'|' + d->CheckBox2->text();
+                choiceCaption = d->windowTitle() + u'|' + d->CheckBox1->text() + u'|' +
+                                d->CheckBox2->text() + u'|' + d->Button2->text();
+                d->CheckBox1->setChecked(false);
+                d->CheckBox2->setChecked(false);
+                okWithNeither = d->Button1->isEnabled();
+                d->CheckBox2->setChecked(true);
+                okWithOne = d->Button1->isEnabled();
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+            w->BitBtn2->click();
+            enabledAfterEsc = w->BitBtn2->isEnabled();
+            writtenAfterEsc = QFileInfo::exists(path("Pics/Deck/46.txt"));
+            whenOpen<TForm13>([&](TForm13* d) {
                 d->CheckBox1->setChecked(true);
                 d->CheckBox2->setChecked(false);
                 d->Button1->click();
@@ -186,13 +199,29 @@ private slots:
             w->BitBtn2->click();
             enabledAfterSave = w->BitBtn2->isEnabled();
             w->Memo1->insertPlainText("again ");
-            answerMessage(messages, "T1"); // Cancel: the second edit is dropped
+            whenOpen<QMessageBox>([&](QMessageBox* box) {
+                for (QAbstractButton* b : box->buttons())
+                    closeButtons << b->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            w->BitBtn1->click();
+            openAfterEsc = w->isVisible();
+            keptAfterEsc = w->Memo1->toPlainText();
+            answerMessage(messages, "T204"); // Discard: the second edit is dropped
             w->BitBtn1->click();
         });
         host.openMeaning(46, false, QString());
         QVERIFY(enabledAfterPaste);
+        QCOMPARE(choiceCaption, QStringLiteral("T5|T72|T73|T1"));
+        QVERIFY(!okWithNeither);
+        QVERIFY(okWithOne);
+        QVERIFY(enabledAfterEsc);
+        QVERIFY(!writtenAfterEsc);
         QVERIFY(!enabledAfterSave);
-        QCOMPARE(choiceCaption, QStringLiteral("T5|T72|T73"));
+        closeButtons.sort();
+        QCOMPARE(closeButtons, QStringList({"T1", "T204", "T5"}));
+        QVERIFY(openAfterEsc);
+        QCOMPARE(keptAfterEsc, QStringLiteral("Pasted again Upright\nmeaning\n"));
         QCOMPARE(messages, QStringList{"T126"});
         QCOMPARE(bytesOf(path("Pics/Deck/46.txt")),
                  QByteArray("\xEF\xBB\xBFPasted Upright\r\nmeaning\r\n"));
@@ -203,7 +232,7 @@ private slots:
         whenOpen<TForm4>([&](TForm4* w) {
             shown = w->Memo1->toPlainText();
             w->Memo1->setPlainText("Third");
-            answerMessage(messages, "T0");
+            answerMessage(messages, "T5");
             whenOpen<TForm13>([](TForm13* d) {
                 if (d->CheckBox1->isChecked() && !d->CheckBox2->isChecked()) d->Button1->click();
             });
@@ -228,19 +257,21 @@ private slots:
             answerMessage(messages, "OK");
             w->BitBtn2->click();
             enabled = w->BitBtn2->isEnabled();
-            // Closing asks again; OK tries the save again, which fails and keeps it open.
-            answerMessage(messages, "T0");
+            // Closing asks again; Save tries the save again, which fails and keeps it open.
+            answerMessage(messages, "T5");
             whenOpen<TForm13>([](TForm13* d) { d->Button1->click(); });
             QTimer::singleShot(150, [&messages] { answerMessage(messages, "OK"); });
             w->BitBtn1->click();
             stillOpen = w->isVisible();
-            answerMessage(messages, "T1");
+            answerMessage(messages, "T204");
             w->BitBtn1->click();
         });
         host.openMeaning(46, false, QString());
         QVERIFY(enabled);
         QVERIFY(stillOpen);
-        QCOMPARE(messages, QStringList({"T190", "T126", "T190", "T126"}));
+        QCOMPARE(messages.size(), 4);
+        const QString failed = "T190\n" + QDir::toNativeSeparators(path("Pics/NoSuchDeck/46.txt"));
+        QCOMPARE(messages, QStringList({failed, "T126", failed, "T126"}));
     }
 
     void aboutWindow() {

@@ -169,26 +169,28 @@ private slots:
     // A reading given on the command line (a double click in the file manager) is on the table
     // once the window is up; a missing or damaged one gets the usual message and the program
     // carries on with an empty table.
+    // The menu's check marks follow the options the reading brings.
     void readingFromTheCommandLine_data() {
         QTest::addColumn<QByteArray>("content"); // empty: no such file at all
         QTest::addColumn<bool>("laid");
-        QTest::newRow("a saved reading")
-            << QByteArray("\xEF\xBB\xBF"
-                          "3\r\nThree\r\nVelloran\r\n78,0,0,0,0\r\n") +
-                   [] {
-                       QByteArray row;
-                       for (int n = 0; n < 78; ++n)
-                           row += QByteArray::number(n) + (n == 6 ? ",1,0\r\n" : ",0,1\r\n");
-                       return row;
-                   }() +
-                   "5,0\r\n6,0\r\n7,0\r\n"
-            << true;
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("damaged") << QByteArray("3\r\nThree\r\n") << false;
+        QTest::addColumn<bool>("majorOnly");
+        const auto reading = [](int cards) {
+            QByteArray bytes = "\xEF\xBB\xBF"
+                               "3\r\nThree\r\nVelloran\r\n" +
+                               QByteArray::number(cards) + ",0,1,0,0\r\n";
+            for (int n = 0; n < cards; ++n)
+                bytes += QByteArray::number(n) + (n == 6 ? ",1,0\r\n" : ",0,1\r\n");
+            return bytes + "5,0\r\n6,0\r\n7,0\r\n";
+        };
+        QTest::newRow("a saved reading") << reading(78) << true << false;
+        QTest::newRow("Major Arcana only") << reading(22) << true << true;
+        QTest::newRow("missing") << QByteArray() << false << false;
+        QTest::newRow("damaged") << QByteArray("3\r\nThree\r\n") << false << false;
     }
     void readingFromTheCommandLine() {
         QFETCH(QByteArray, content);
         QFETCH(bool, laid);
+        QFETCH(bool, majorOnly);
         const QString path = dir.filePath("Saved/given.reading");
         QFile::remove(path);
         if (!content.isEmpty()) testsupport::writeFile(path, content);
@@ -209,6 +211,9 @@ private slots:
             QCOMPARE(w.state().spp.CdCard[1], 6);
             QVERIFY(w.state().spp.CdReversed[1]);
             QVERIFY(script.seen.isEmpty());
+            QCOMPARE(w.state().MajorOnly, majorOnly);
+            QCOMPARE(w.MajorArcanaonly1->isChecked(), majorOnly);
+            QVERIFY(w.Usereversedpositions1->isChecked());
         } else {
             QCOMPARE(script.seen, QStringList{"T191"});
         }

@@ -511,7 +511,10 @@ private slots:
             view.messages.clear();
             view.fileAnswers.push_back(path);
             readings->Savecurrentreading1Click();
-            QCOMPARE(view.messages, QStringList{"T190"});
+            // The message names the file.
+            QCOMPARE(view.messages.size(), 1);
+            QVERIFY2(view.messages[0].startsWith("T190\n" + path + "\n"),
+                     qPrintable(view.messages[0]));
             QCOMPARE(snapshot(st), before);
         }
         QVERIFY(QFileInfo(folderInTheWay + "/inside").isDir());

@@ -25,6 +25,19 @@ class TestSettings : public QObject {
         return s;
     }
 
+    // Reads the file on a screen of `screen`; an empty `content` reads the file as it is.
+    ProgramState readOn(QSize screen, const QByteArray& content) {
+        if (!content.isEmpty()) {
+            QFile::remove(file());
+            testsupport::writeFile(file(), content);
+        }
+        platform::SettingsStore store(file());
+        ProgramState s = defaults();
+        s.windowSize = screen;
+        readSettings(s, store, QLocale::English);
+        return s;
+    }
+
     ProgramState readFrom(const QByteArray& content) {
         QFile::remove(file());
         testsupport::writeFile(file(), content);
@@ -131,21 +144,37 @@ private slots:
         QCOMPARE(s.CurQuer, -1);
     }
 
-    // Sizes outside reason (below 16 pixels or beyond the screen) read as the defaults, each
-    // pair on its own.
-    void sizesOutsideReasonReadAsDefaults() {
-        QFile::remove(file());
-        testsupport::writeFile(file(), "\"cdwidth\"=dword:000186a0\n\"cdheight\"=dword:00000258\n"
-                                       "\"fmwidth\"=dword:00000300\n\"fmheight\"=dword:00000200\n"
-                                       "\"memowidth\"=dword:0000000f\n"
-                                       "\"memoheight\"=dword:00000100\n");
-        platform::SettingsStore store(file());
-        ProgramState s = defaults();
-        s.windowSize = QSize(1024, 768);
-        readSettings(s, store, QLocale::English);
-        QCOMPARE(QSize(s.bigcardwidth, s.bigcardheight), QSize(400, 600)); // 100000 wide
+    // Sizes larger than this screen are cut to it for use; a side below 16 pixels is damage and
+    // its pair reads as the defaults. Each pair on its own.
+    void sizesAreFittedToTheScreen() {
+        const ProgramState s =
+            readOn(QSize(1024, 768), "\"cdwidth\"=dword:000186a0\n\"cdheight\"=dword:00000258\n"
+                                     "\"fmwidth\"=dword:00000300\n\"fmheight\"=dword:00000200\n"
+                                     "\"memowidth\"=dword:0000000f\n"
+                                     "\"memoheight\"=dword:00000100\n");
+        QCOMPARE(QSize(s.bigcardwidth, s.bigcardheight), QSize(1024, 600)); // 100000 wide
         QCOMPARE(QSize(s.bigformwidth, s.bigformheight), QSize(768, 512));
         QCOMPARE(QSize(s.memowidth, s.memoheight), QSize(229, 248)); // 15 wide
+    }
+
+    // One start on a smaller screen keeps the sizes chosen for a larger one: a size the user
+    // leaves alone is stored again as it was read, a changed one as it is now.
+    void sizesAreStoredAgainUnlessChanged() {
+        const QByteArray big = "\"cdwidth\"=dword:00000320\n\"cdheight\"=dword:000004b0\n"
+                               "\"fmwidth\"=dword:00000600\n\"fmheight\"=dword:00000500\n"
+                               "\"memowidth\"=dword:00000190\n\"memoheight\"=dword:00000190\n";
+        ProgramState s = readOn(QSize(1024, 768), big);
+        QCOMPARE(QSize(s.bigformwidth, s.bigformheight), QSize(1024, 768)); // 1536 × 1280 stored
+        QCOMPARE(QSize(s.bigcardwidth, s.bigcardheight), QSize(800, 768));  // 800 × 1200 stored
+        s.memowidth = 300;                                                  // the user's one change
+        {
+            platform::SettingsStore store(file());
+            QVERIFY(writeSettings(s, store));
+        }
+        const ProgramState back = readOn(QSize(2560, 1440), QByteArray());
+        QCOMPARE(QSize(back.bigformwidth, back.bigformheight), QSize(1536, 1280));
+        QCOMPARE(QSize(back.bigcardwidth, back.bigcardheight), QSize(800, 1200));
+        QCOMPARE(QSize(back.memowidth, back.memoheight), QSize(300, 400));
     }
 
     void garbageFileKeepsGoodValues() {

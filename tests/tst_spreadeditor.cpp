@@ -308,7 +308,9 @@ private slots:
         ScriptedAnswers answers;
         answers.names = {QStringLiteral("Mine")};
         QVERIFY(!e.Save(answers, texts, {}, ProgramFolders(bare.path())));
-        QCOMPARE(answers.messages, QStringList{"Could not write in a file."});
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY(answers.messages[0].startsWith("Could not write in a file.\n" +
+                                               bare.filePath("Spreads/Mine.spread")));
         QCOMPARE(explanations(e), (QStringList{"a", "b"}));
         // An edited spread goes to the common folder even when it was read from the language's.
         SpreadEditor edited;

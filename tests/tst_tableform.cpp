@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
 #include "platform/ShellOpener.h"
+#include "ui/app/SessionEnd.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
 #include "ui/common/ListChoiceDialog.h"
@@ -26,6 +27,11 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
 
 using namespace ui;
 
@@ -307,7 +313,9 @@ private slots:
             w.close();
         }
         QCOMPARE(messages.texts.size(), 1);
-        QCOMPARE(messages.texts[0], QStringLiteral("T150\n") + place.filePath("Tarot.reg"));
+        QVERIFY2(
+            messages.texts[0].startsWith(QStringLiteral("T150\n") + place.filePath("Tarot.reg")),
+            qPrintable(messages.texts[0]));
     }
 
     // Closing the window while the shuffle or the cut is running ends them quietly: the steps
@@ -408,6 +416,38 @@ private slots:
         QCOMPARE(w.ScrollBox1->geometry(), QRect(QPoint(0, 0), w.canvas()->size()));
         w.RemoveDeck1Click();
         QCOMPARE(w.ScrollBox1->geometry(), before);
+    }
+
+    // A logout, a shutdown or a `kill` (SIGTERM) ends the program as Exit does: the settings
+    // changed in this run are kept, the scratch folder is emptied, and nothing is asked.
+    void stopRequestSavesAsExitDoes() {
+#ifndef Q_OS_UNIX
+        QSKIP("only systems with SIGTERM");
+#else
+        TForm1::Options o = options();
+        o.settingsFile = dir.filePath("settings/stopped.reg");
+        const QString scratch = dir.filePath("Temp/0.bmp");
+        TForm1 w(o);
+        endWithTheSession(w);
+        w.state().backcolor = 0x00123456;
+        testsupport::writeFile(scratch, "picture");
+        MessageCatcher messages;
+        ::kill(::getpid(), SIGTERM);
+        QTRY_VERIFY(QFileInfo::exists(o.settingsFile));
+        QFile settings(o.settingsFile);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("\"backcolor\"=dword:00123456"));
+        QVERIFY(!QFileInfo::exists(scratch));
+        QVERIFY(messages.texts.isEmpty());
+#endif
+    }
+
+    // Save/Restore data has no work yet and says so by being greyed out.
+    void saveRestoreIsDisabled() {
+        TForm1 w(options());
+        QVERIFY(!w.SaveRestoredata1->isEnabled());
+        w.MajorArcanaonly1->trigger();
+        QVERIFY(!w.SaveRestoredata1->isEnabled());
     }
 };
 

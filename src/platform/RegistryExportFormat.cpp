@@ -1,6 +1,5 @@
 #include "RegistryExportFormat.h"
 
-#include <QIODevice>
 #include <QStringDecoder>
 
 namespace platform {
@@ -49,9 +48,10 @@ bool parseDword(QStringView digits, qint32& value) {
 
 } // namespace
 
-bool readRegistryExport(QIODevice& device, QSettings::SettingsMap& map) {
+QVariantMap readRegistryExport(QByteArrayView bytes) {
+    QVariantMap map;
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decode(device.readAll());
+    const QString text = decode(bytes);
     const auto lines = QStringView(text).split(u'\n');
     for (QStringView raw : lines) {
         const QString line = raw.trimmed().toString();
@@ -69,10 +69,10 @@ bool readRegistryExport(QIODevice& device, QSettings::SettingsMap& map) {
             if (parseDword(QStringView(line).mid(pos + 6), value)) map.insert(name, value);
         }
     }
-    return true;
+    return map;
 }
 
-bool writeRegistryExport(QIODevice& device, const QSettings::SettingsMap& map) {
+QByteArray writeRegistryExport(const QVariantMap& map) {
     QString out = QString::fromLatin1(header) + QStringLiteral("\r\n\r\n") +
                   QString::fromLatin1(keyLine) + QStringLiteral("\r\n");
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -84,13 +84,7 @@ bool writeRegistryExport(QIODevice& device, const QSettings::SettingsMap& map) {
                        .arg(static_cast<quint32>(it.value().toInt()), 8, 16, QLatin1Char('0'));
         out += QStringLiteral("\r\n");
     }
-    return device.write(out.toUtf8()) >= 0;
-}
-
-QSettings::Format registryExportFormat() {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("reg"), readRegistryExport, writeRegistryExport);
-    return format;
+    return out.toUtf8();
 }
 
 } // namespace platform

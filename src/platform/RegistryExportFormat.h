@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QSettings>
-
-class QIODevice;
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QVariantMap>
 
 namespace platform {
 
@@ -11,9 +11,7 @@ namespace platform {
 //   "name"=dword:0011554f    a 32-bit number
 // Lines that are neither (a header, a damaged line) are skipped, so a damaged file loses only the
 // damaged values. A number is held in memory as a qint32 and a text as a QString.
-bool readRegistryExport(QIODevice& device, QSettings::SettingsMap& map);
-bool writeRegistryExport(QIODevice& device, const QSettings::SettingsMap& map);
-
-QSettings::Format registryExportFormat();
+QVariantMap readRegistryExport(QByteArrayView bytes);
+QByteArray writeRegistryExport(const QVariantMap& values);
 
 } // namespace platform

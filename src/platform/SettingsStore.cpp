@@ -2,38 +2,53 @@
 
 #include "RegistryExportFormat.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <limits>
 
 namespace platform {
+namespace {
 
-SettingsStore::SettingsStore(const QString& filePath) {
+// A settings file holds a few hundred bytes; anything near this is no settings file.
+constexpr qint64 MaxFileBytes = 1 << 20;
+
+QByteArray readSettingsFile(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.read(MaxFileBytes + 1);
+    return bytes.size() > MaxFileBytes ? QByteArray() : bytes;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(const QString& filePath) : file_(filePath) {
 #ifdef Q_OS_WIN
     if (filePath.isEmpty()) {
-        settings_ = std::make_unique<QSettings>(
+        registry_ = std::make_unique<QSettings>(
             QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Ostrelmark\\Tarot"),
             QSettings::NativeFormat);
         return;
     }
 #endif
-    const QSettings::Format format = registryExportFormat();
-    if (filePath.isEmpty())
-        settings_ = std::make_unique<QSettings>(
-            format, QSettings::UserScope, QStringLiteral("Ostrelmark"), QStringLiteral("Tarot"));
-    else
-        settings_ = std::make_unique<QSettings>(filePath, format);
-    settings_->setFallbacksEnabled(false);
+    if (file_.isEmpty())
+        file_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                QStringLiteral("/Ostrelmark/Tarot.reg");
+    values_ = readRegistryExport(readSettingsFile(file_));
 }
 
 SettingsStore::~SettingsStore() = default;
 
 std::optional<QString> SettingsStore::readText(const QString& name) const {
-    const QVariant v = settings_->value(name);
+    const QVariant v = registry_ ? registry_->value(name) : values_.value(name);
     if (v.typeId() != QMetaType::QString) return std::nullopt;
     return v.toString();
 }
 
 std::optional<qint32> SettingsStore::readInteger(const QString& name) const {
-    const QVariant v = settings_->value(name);
+    const QVariant v = registry_ ? registry_->value(name) : values_.value(name);
     // The registry hands back 32-bit numbers as int; a text that looks like a number is no number.
     if (v.typeId() != QMetaType::Int && v.typeId() != QMetaType::UInt &&
         v.typeId() != QMetaType::LongLong)
@@ -46,24 +61,31 @@ std::optional<qint32> SettingsStore::readInteger(const QString& name) const {
 }
 
 void SettingsStore::writeText(const QString& name, const QString& value) {
-    settings_->setValue(name, value);
+    if (registry_)
+        registry_->setValue(name, value);
+    else
+        values_.insert(name, value);
 }
 
 void SettingsStore::writeInteger(const QString& name, qint32 value) {
-    settings_->setValue(name, value);
+    if (registry_)
+        registry_->setValue(name, value);
+    else
+        values_.insert(name, value);
 }
-
-bool SettingsStore::sync() {
-    settings_->sync();
-    return settings_->status() == QSettings::NoError;
-}
-
-} // namespace platform
-
-namespace platform {
 
 QString SettingsStore::location() const {
-    return settings_->fileName();
+    return registry_ ? registry_->fileName() : file_;
+}
+
+QByteArray SettingsStore::fileContents() const {
+    return writeRegistryExport(values_);
+}
+
+bool SettingsStore::syncRegistry() {
+    if (!registry_) return false;
+    registry_->sync();
+    return registry_->status() == QSettings::NoError;
 }
 
 } // namespace platform

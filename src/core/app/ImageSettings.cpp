@@ -37,21 +37,45 @@ std::optional<QSize> typedPictureSize(const QString& width, const QString& heigh
     return size;
 }
 
-void keepSizesWithinScreen(ProgramState& st) {
+namespace {
+
+EnlargedSizes currentSizes(const ProgramState& st) {
+    return {QSize(st.bigformwidth, st.bigformheight), QSize(st.bigcardwidth, st.bigcardheight),
+            QSize(st.memowidth, st.memoheight)};
+}
+
+QSize fitted(QSize stored, QSize screen, QSize fallback) {
+    if (stored.width() < MinimumSize || stored.height() < MinimumSize) return fallback;
+    return screen.isEmpty() ? stored : stored.boundedTo(screen);
+}
+
+} // namespace
+
+void fitSizesToScreen(ProgramState& st) {
     const QSize screen = st.windowSize;
     const auto big = defaults::enlargedSizes(screen.width());
-    if (!sizeWithinScreen(QSize(st.bigformwidth, st.bigformheight), screen)) {
-        st.bigformwidth = big.bigformwidth;
-        st.bigformheight = big.bigformheight;
-    }
-    if (!sizeWithinScreen(QSize(st.bigcardwidth, st.bigcardheight), screen)) {
-        st.bigcardwidth = big.bigcardwidth;
-        st.bigcardheight = big.bigcardheight;
-    }
-    if (!sizeWithinScreen(QSize(st.memowidth, st.memoheight), screen)) {
-        st.memowidth = defaults::MemoWidth;
-        st.memoheight = defaults::MemoHeight;
-    }
+    st.storedSizes = currentSizes(st);
+    const QSize form = fitted(st.storedSizes.form, screen, {big.bigformwidth, big.bigformheight});
+    const QSize card = fitted(st.storedSizes.card, screen, {big.bigcardwidth, big.bigcardheight});
+    const QSize memo =
+        fitted(st.storedSizes.memo, screen, {defaults::MemoWidth, defaults::MemoHeight});
+    st.bigformwidth = form.width();
+    st.bigformheight = form.height();
+    st.bigcardwidth = card.width();
+    st.bigcardheight = card.height();
+    st.memowidth = memo.width();
+    st.memoheight = memo.height();
+    st.sizesInUse = currentSizes(st);
+}
+
+EnlargedSizes sizesToStore(const ProgramState& st) {
+    const EnlargedSizes now = currentSizes(st);
+    const auto pick = [](QSize current, QSize inUse, QSize stored) {
+        return current == inUse ? stored : current;
+    };
+    return {pick(now.form, st.sizesInUse.form, st.storedSizes.form),
+            pick(now.card, st.sizesInUse.card, st.storedSizes.card),
+            pick(now.memo, st.sizesInUse.memo, st.storedSizes.memo)};
 }
 
 } // namespace core

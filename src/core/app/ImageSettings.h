@@ -9,6 +9,12 @@ namespace core {
 
 struct ProgramState;
 
+// The meaning window's three sizes: its outer size, its picture's box and its text field.
+struct EnlargedSizes {
+    QSize form, card, memo;
+    bool operator==(const EnlargedSizes&) const = default;
+};
+
 // The sizes and options of the card meaning window, as the image settings window edits them.
 struct ImageSettings {
     QSize form; // bigformwidth × bigformheight: the meaning window's outer size
@@ -32,8 +38,14 @@ bool sizeWithinScreen(QSize size, QSize screen);
 // nothing.
 std::optional<QSize> typedPictureSize(const QString& width, const QString& height, QSize screen);
 
-// Sizes read from the settings that are not within reason become the start-up defaults for
-// the screen (the meaning window, its picture and its text field, each pair on its own).
-void keepSizesWithinScreen(ProgramState& state);
+// Puts the sizes read from the settings to use on this screen, each pair on its own (the meaning
+// window, its picture and its text field): a size larger than the screen is cut to the screen,
+// a pair with a side below MinimumSize is damage and becomes the start-up defaults. What was
+// read is kept in `storedSizes`, what is used in `sizesInUse`.
+void fitSizesToScreen(ProgramState& state);
+
+// The sizes to store at shut-down: a pair the user changed as it is now, any other as it was
+// read.
+EnlargedSizes sizesToStore(const ProgramState& state);
 
 } // namespace core

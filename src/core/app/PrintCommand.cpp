@@ -71,13 +71,13 @@ void PrintCommand::Print1Click() {
     case ReportOutcome::Failure::Cancelled:
         break;
     case ReportOutcome::Failure::HtmlFile:
-        dialogs_.showMessage(st.text(Text::HtmlFailed));
+        showFailure(st.text(Text::HtmlFailed), outcome.written);
         break;
     case ReportOutcome::Failure::Writer:
-        dialogs_.showMessage(st.text(Text::WriterFailed));
+        showFailure(st.text(Text::WriterFailed), outcome.written);
         break;
     case ReportOutcome::Failure::Pdf:
-        dialogs_.showMessage(st.text(Text::PdfFailed));
+        showFailure(st.text(Text::PdfFailed), outcome.written);
         break;
     }
     if (outcome.failure == ReportOutcome::Failure::None && outcome.openFile)
@@ -85,6 +85,10 @@ void PrintCommand::Print1Click() {
 }
 
 PrintCommand::~PrintCommand() = default;
+
+void PrintCommand::showFailure(const QString& text, const WriteOutcome& written) {
+    dialogs_.showMessage(written ? text : written.message(text));
+}
 
 ReportOutcome PrintCommand::run(ReportRequest request) {
     // Each report makes its pictures and page in a folder of its own.

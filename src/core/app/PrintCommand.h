@@ -43,6 +43,8 @@ public:
 private:
     ReportOutcome run(ReportRequest request);
     ReportOutcome make(const ReportRequest& request);
+    // The message of a failed report, with the file that could not be written when that was it.
+    void showFailure(const QString& text, const WriteOutcome& written);
 
     ProgramState& st;
     TableDialogs& dialogs_;

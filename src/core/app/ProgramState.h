@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/Defaults.h"
+#include "core/app/ImageSettings.h"
 #include "core/deck/CardNumbers.h"
 #include "core/deck/TCard.h"
 #include "core/lang/InterfaceTexts.h"
@@ -108,6 +109,10 @@ struct ProgramState {
     qint32 colorDialogColor = defaults::TableColor; // the colour the colour dialog starts from
     TableControls controls;
     QSize windowSize; // the main window's outer size (W and H of the layouts)
+    // The sizes as the settings held them, and as they were first put to use on this screen: a
+    // size the user leaves alone is stored again as it was, even when this screen is too small
+    // for it.
+    EnlargedSizes storedSizes, sizesInUse;
     QString helpFile; // the help file assigned to the program
 
     QString text(Text id) const { return texts.text(id); }

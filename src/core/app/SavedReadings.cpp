@@ -65,8 +65,8 @@ void SavedReadings::Savecurrentreading1Click() {
                            st.numberofextracards != 0 ? st.DeskName : QString());
     const auto path = dialogs.chooseReadingFile(request);
     if (!path) return;
-    if (!writeReadingFile(*path, currentReading(st, comment)))
-        dialogs.showMessage(st.text(Text::CouldNotWrite));
+    if (const WriteOutcome written = writeReadingFile(*path, currentReading(st, comment)); !written)
+        dialogs.showMessage(written.message(st.text(Text::CouldNotWrite)));
 }
 
 void SavedReadings::Openreading1Click() {

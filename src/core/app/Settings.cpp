@@ -5,6 +5,9 @@
 #include "core/lang/LangPack.h"
 #include "platform/SettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <initializer_list>
 #include <utility>
 
@@ -78,20 +81,21 @@ void readSettings(ProgramState& s, const platform::SettingsStore& store,
                       {"fmwidth", &s.bigformwidth},
                       {"fmheight", &s.bigformheight}});
     readGroup(store, {{"memowidth", &s.memowidth}, {"memoheight", &s.memoheight}});
-    keepSizesWithinScreen(s);
+    fitSizesToScreen(s);
     readGroup(store, {{"curquer", &s.CurQuer}});
 }
 
-bool writeSettings(const ProgramState& s, platform::SettingsStore& store) {
+WriteOutcome writeSettings(const ProgramState& s, platform::SettingsStore& store) {
+    const EnlargedSizes sizes = sizesToStore(s);
     store.writeText(QStringLiteral("DeckName"), s.DeskName);
     store.writeText(QStringLiteral("language"), s.langu);
     store.writeInteger(QStringLiteral("backcolor"), s.backcolor);
-    store.writeInteger(QStringLiteral("cdwidth"), s.bigcardwidth);
-    store.writeInteger(QStringLiteral("cdheight"), s.bigcardheight);
-    store.writeInteger(QStringLiteral("fmwidth"), s.bigformwidth);
-    store.writeInteger(QStringLiteral("fmheight"), s.bigformheight);
-    store.writeInteger(QStringLiteral("memowidth"), s.memowidth);
-    store.writeInteger(QStringLiteral("memoheight"), s.memoheight);
+    store.writeInteger(QStringLiteral("cdwidth"), sizes.card.width());
+    store.writeInteger(QStringLiteral("cdheight"), sizes.card.height());
+    store.writeInteger(QStringLiteral("fmwidth"), sizes.form.width());
+    store.writeInteger(QStringLiteral("fmheight"), sizes.form.height());
+    store.writeInteger(QStringLiteral("memowidth"), sizes.memo.width());
+    store.writeInteger(QStringLiteral("memoheight"), sizes.memo.height());
     store.writeInteger(QStringLiteral("curquer"), s.CurQuer);
     store.writeText(QStringLiteral("Strength11"),
                     s.Strength11 ? QStringLiteral("11") : QStringLiteral("8"));
@@ -111,7 +115,11 @@ bool writeSettings(const ProgramState& s, platform::SettingsStore& store) {
     store.writeText(QStringLiteral("printbigcards"), yesNo(s.printbigcards));
     store.writeText(QStringLiteral("printexpl"), yesNo(s.printexpl));
     store.writeText(QStringLiteral("UseReverse"), yesNo(s.UseReversed));
-    return store.sync();
+    if (!store.keptInFile())
+        return store.syncRegistry() ? WriteOutcome() : WriteOutcome::failed(store.location(), {});
+    // The settings' folder (~/.config/Ostrelmark) is made at the first shut-down.
+    QDir().mkpath(QFileInfo(store.location()).absolutePath());
+    return writeWholeFile(store.location(), store.fileContents());
 }
 
 } // namespace core

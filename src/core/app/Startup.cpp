@@ -8,6 +8,7 @@
 #include "core/lang/LangPack.h"
 #include "core/output/ReportFolder.h"
 #include "core/spreads/Catalogue.h"
+#include "platform/SettingsStore.h"
 
 namespace core {
 
@@ -51,6 +52,7 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.helpFile = st.folders.helpFile();
     createWorkFolders(st.folders);
     removeOldReportFolders(st.folders.temp(), QDateTime::currentDateTime());
+    removeUnfinishedSaves(st.folders, store.keptInFile() ? store.location() : QString());
     st.Spreads = buildCatalogue(st.folders, st.langu);
 
     LoadLangu(st);
@@ -80,8 +82,8 @@ void applyDeckChoice(ProgramState& st, const DeckChoice& choice) {
     applyDeck(st);
 }
 
-bool shutDownProgram(const ProgramState& st, platform::SettingsStore& store) {
-    const bool saved = writeSettings(st, store);
+WriteOutcome shutDownProgram(const ProgramState& st, platform::SettingsStore& store) {
+    WriteOutcome saved = writeSettings(st, store);
     emptyTempFolder(st.folders);
     return saved;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/FileWriter.h"
 #include "core/util/ProgramFolders.h"
 
 #include <QLocale>
@@ -37,8 +38,8 @@ void applyDeck(ProgramState& state);
 // Makes the chosen deck current with its naming options and rebuilds the titles.
 void applyDeckChoice(ProgramState& state, const DeckChoice& choice);
 
-// Shut-down: writes the settings and empties the scratch folder. False when the settings could
-// not be written.
-bool shutDownProgram(const ProgramState& state, platform::SettingsStore& store);
+// Shut-down: writes the settings and empties the scratch folder. The outcome tells whether the
+// settings were written.
+WriteOutcome shutDownProgram(const ProgramState& state, platform::SettingsStore& store);
 
 } // namespace core

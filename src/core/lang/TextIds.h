@@ -147,10 +147,14 @@ enum class Text : int {
     EditorExplanationTip = 199,
     EditorSaveTip = 200,
     SignificatorCheckBox = 201, // the position explanation dialog's significator mark
-    ReadingDeckMissing = 202, // before the missing deck's name
+    ReadingDeckMissing = 202,   // before the missing deck's name
+    SpreadChangedSince = 203,   // a reading opened with a spread that has changed since
+    Discard = 204,              // drop unsaved changes
+    SpreadNameDot = 205,
+    FileExistsReplace = 206,
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 203;
+constexpr int TextLineCount = 207;
 
 } // namespace core

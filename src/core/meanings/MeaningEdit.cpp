@@ -57,37 +57,44 @@ QStringList MeaningEdit::targets(const SaveChoice& choice) const {
     return files;
 }
 
-bool MeaningEdit::write(const QString& text, const SaveChoice& choice) const {
+WriteOutcome MeaningEdit::write(const QString& text, const SaveChoice& choice) const {
     const QStringList lines = splitLines(text);
-    bool written = true;
+    WriteOutcome outcome;
     if (choice.saveall) {
         // The language's own folder is made when it is missing; the English texts stay as
         // they are.
         const QString file = targets({false, true}).value(0);
-        written = !file.isEmpty() && QDir().mkpath(QFileInfo(file).absolutePath()) &&
-                  writeTextLines(file, lines);
+        if (!file.isEmpty()) QDir().mkpath(QFileInfo(file).absolutePath());
+        outcome = file.isEmpty() ? WriteOutcome::failed(card_.language, QString())
+                                 : writeTextLines(file, lines);
     }
     if (choice.savethis) {
         // A deck is its folder of pictures: a missing deck is not made here. An installed
         // program keeps the deck's texts in the per-user folder, made when needed.
         const QString file = targets({true, false}).value(0);
-        const bool deckWritten = !file.isEmpty() && folders_.hasDeck(card_.deck) &&
-                                 QDir().mkpath(QFileInfo(file).absolutePath()) &&
-                                 writeTextLines(file, lines);
-        written = written && deckWritten;
+        WriteOutcome deck;
+        if (file.isEmpty() || !folders_.hasDeck(card_.deck)) {
+            deck = WriteOutcome::failed(file.isEmpty() ? card_.deck : file, QString());
+        } else {
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            deck = writeTextLines(file, lines);
+        }
+        if (outcome) outcome = deck;
     }
-    return written;
+    return outcome;
 }
 
 bool MeaningEdit::BitBtn2Click(const QString& text, MeaningQuestions& questions) {
-    SaveChoice choice{savethis_, saveall_};
-    if (const auto chosen = questions.chooseSaveTarget(choice)) {
-        choice = *chosen;
-        savethis_ = choice.savethis;
-        saveall_ = choice.saveall;
+    const auto chosen = questions.chooseSaveTarget({savethis_, saveall_});
+    if (!chosen || (!chosen->savethis && !chosen->saveall)) {
+        flagmodif_ = true;
+        return false;
     }
-    if (!write(text, choice)) {
-        questions.showMessage(writeFailed_);
+    const SaveChoice choice = *chosen;
+    savethis_ = choice.savethis;
+    saveall_ = choice.saveall;
+    if (const WriteOutcome outcome = write(text, choice); !outcome) {
+        questions.showMessage(outcome.message(writeFailed_));
         flagmodif_ = true;
         return false;
     }
@@ -97,7 +104,14 @@ bool MeaningEdit::BitBtn2Click(const QString& text, MeaningQuestions& questions)
 
 bool MeaningEdit::FormClose(const QString& text, MeaningQuestions& questions) {
     if (!flagmodif_) return true;
-    if (!questions.confirmSaveChanges()) return true;
+    switch (questions.confirmSaveChanges()) {
+    case MeaningQuestions::CloseAnswer::Discard:
+        return true;
+    case MeaningQuestions::CloseAnswer::Cancel:
+        return false;
+    case MeaningQuestions::CloseAnswer::Save:
+        break;
+    }
     return BitBtn2Click(text, questions);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/FileWriter.h"
 #include "core/util/ProgramFolders.h"
 
 #include <QSize>
@@ -32,11 +33,12 @@ struct SaveChoice {
 class MeaningQuestions {
 public:
     virtual ~MeaningQuestions() = default;
-    // The save-choice dialog showing `current`: the new choice, or nothing when it was closed
-    // without OK (the save then goes on with `current`).
+    // The save-choice dialog showing `current`: the new choice, or nothing when it was
+    // cancelled, and then nothing is saved.
     virtual std::optional<SaveChoice> chooseSaveTarget(const SaveChoice& current) = 0;
-    // The window closes with unsaved edits: true to save them (OK), false to drop them.
-    virtual bool confirmSaveChanges() = 0;
+    // The window closes with unsaved edits: save them, drop them, or stay in the window.
+    enum class CloseAnswer { Save, Discard, Cancel };
+    virtual CloseAnswer confirmSaveChanges() = 0;
     virtual void showMessage(const QString& text) = 0;
 };
 
@@ -72,14 +74,15 @@ public:
     // English one for another language), then the deck's.
     QStringList targets(const SaveChoice& choice) const;
     // Writes the text to every target of the choice, each file replaced whole or not at all.
-    // False when any of them could not be written.
-    bool write(const QString& text, const SaveChoice& choice) const;
+    // The outcome names the first file that could not be written.
+    WriteOutcome write(const QString& text, const SaveChoice& choice) const;
 
-    // The Save button: asks where, writes and takes the text as saved. A failed write is
-    // reported and leaves the text modified. True when the text is saved.
+    // The Save button: asks where, writes and takes the text as saved. A cancelled choice
+    // writes nothing; a failed write is reported. Either leaves the text modified. True when the
+    // text is saved.
     bool BitBtn2Click(const QString& text, MeaningQuestions& questions);
     // The window is about to close. With unsaved edits, asks whether to save them; false when
-    // the window should stay open because that save failed.
+    // the window stays open with the edit: the user cancelled, or the save did not happen.
     bool FormClose(const QString& text, MeaningQuestions& questions);
 
 private:

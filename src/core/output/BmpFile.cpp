@@ -1,6 +1,8 @@
 #include "BmpFile.h"
 
-#include <QFile>
+#include "core/util/FileWriter.h"
+
+#include <QIODevice>
 
 #include <algorithm>
 
@@ -100,18 +102,17 @@ QByteArray bmpFileBytes(const QImage& picture, bool turned) {
 
 bool writeBmpFile(const QString& path, const QImage& picture, bool turned) {
     if (picture.isNull()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
-    bool written = true;
-    produceBmp(picture, turned, [&](const char* data, qsizetype size) {
-        written = file.write(data, size) == size;
-        return written;
-    });
-    if (written) return true;
-    file.close();
-    file.remove();
-    return false;
+    return bool(writeWholeFile(
+        path,
+        [&](QIODevice& file) {
+            bool written = true;
+            produceBmp(picture, turned, [&](const char* data, qsizetype size) {
+                written = file.write(data, size) == size;
+                return written;
+            });
+            return written;
+        },
+        FileKind::Scratch));
 }
 
 } // namespace core

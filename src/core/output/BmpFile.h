@@ -11,8 +11,8 @@ namespace core {
 QByteArray bmpFileBytes(const QImage& picture, bool turned = false);
 
 // Writes the picture as a BMP file as above. The report pictures are scratch files made afresh
-// for every report, so they are written straight to their names, without the wait for the disk
-// a safe save makes; a file that cannot be written completely is removed. False on failure.
+// for every report, so they are written as scratch files, straight to their names; a file that
+// cannot be written completely is removed. False on failure.
 bool writeBmpFile(const QString& path, const QImage& picture, bool turned = false);
 
 } // namespace core

@@ -85,7 +85,8 @@ ReportOutcome PrintinHTMLformat(const ReportRequest& r, ReportProgress& progress
     progress.step(ReportStep::Page);
     const QString path = scratchReportPath(r, QStringLiteral("htm"));
     // The page ends with one line break.
-    if (!writeTextLines(path, {htmlPage(r)})) {
+    outcome.written = writeTextLines(path, {htmlPage(r)});
+    if (!outcome.written) {
         outcome.failure = ReportOutcome::Failure::HtmlFile;
         return outcome;
     }

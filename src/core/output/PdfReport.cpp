@@ -11,7 +11,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -107,10 +106,8 @@ QPageSize paperSize() {
 
 } // namespace
 
-bool writePdfReport(const ReportRequest& r, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    {
+WriteOutcome writePdfReport(const ReportRequest& r, const QString& path) {
+    return writeWholeFile(path, [&r](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setTitle(r.sprName);
         pdf.setCreator(QStringLiteral("Quorvane"));
@@ -133,8 +130,8 @@ bool writePdfReport(const ReportRequest& r, const QString& path) {
         pictures.addTo(doc);
         layOutPositions(doc, paper.height());
         doc.print(&pdf);
-    }
-    return file.commit();
+        return true;
+    });
 }
 
 ReportOutcome PrintinPdfFormat(const ReportRequest& r, ReportProgress& progress) {
@@ -146,7 +143,9 @@ ReportOutcome PrintinPdfFormat(const ReportRequest& r, ReportProgress& progress)
     if (!pictures || progress.cancelled()) return outcome;
     progress.step(ReportStep::Page);
     const QString path = keptReportPath(r, r.folders.saved(), QStringLiteral("pdf"));
-    if (path.isEmpty() || !writePdfReport(r, path)) return outcome;
+    if (path.isEmpty()) return outcome;
+    outcome.written = writePdfReport(r, path);
+    if (!outcome.written) return outcome;
     outcome.failure = ReportOutcome::Failure::None;
     outcome.file = path;
     outcome.openFile = true;

@@ -7,8 +7,8 @@
 namespace core {
 
 // Writes the reading as a PDF file with the same content as the HTML page, laid out for paper
-// (A4, or Letter where the user's measures are American). False when it cannot be written.
-bool writePdfReport(const ReportRequest& request, const QString& path);
+// (A4, or Letter where the user's measures are American).
+WriteOutcome writePdfReport(const ReportRequest& request, const QString& path);
 
 // Writes the report pictures, then the PDF into the Saved folder under a name like a reading
 // file's; the outcome names it for the desktop to open.

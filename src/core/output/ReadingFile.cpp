@@ -85,7 +85,7 @@ QStringList readingFileLines(const ReadingRecord& r) {
     return lines;
 }
 
-bool writeReadingFile(const QString& path, const ReadingRecord& reading) {
+WriteOutcome writeReadingFile(const QString& path, const ReadingRecord& reading) {
     return writeTextLines(path, readingFileLines(reading));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/FileWriter.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -51,7 +53,7 @@ QString defaultReadingName(const QString& shortDate, const QString& spreadName,
 // The lines of the reading file, without line ends.
 QStringList readingFileLines(const ReadingRecord& reading);
 // Writes the file; the old file is replaced only once the new one is complete.
-bool writeReadingFile(const QString& path, const ReadingRecord& reading);
+WriteOutcome writeReadingFile(const QString& path, const ReadingRecord& reading);
 
 // Reading a file is done in two steps, because how many position lines there are depends on the
 // spread as it is now.

@@ -2,6 +2,7 @@
 
 #include "core/deck/CardNumbers.h"
 #include "core/spreads/TSpreadParser.h"
+#include "core/util/FileWriter.h"
 #include "core/util/ProgramFolders.h"
 
 #include <QSize>
@@ -62,6 +63,7 @@ struct ReportOutcome {
     Failure failure = Failure::None;
     QString file;          // the report file written
     bool openFile = false; // the desktop opens `file` with its usual program
+    WriteOutcome written;  // the report file that could not be written, when that is the failure
 };
 
 } // namespace core

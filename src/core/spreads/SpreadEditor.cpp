@@ -224,8 +224,8 @@ bool SpreadEditor::Save(SpreadEditorDialogs& dialogs, const InterfaceTexts& text
             !dialogs.confirmOverwrite(overwriteQuestion(name, texts)))
             return false;
     }
-    if (!writeSpreadFile(folders, name, fileLines())) {
-        dialogs.showMessage(texts.text(Text::CouldNotWrite));
+    if (const WriteOutcome written = writeSpreadFile(folders, name, fileLines()); !written) {
+        dialogs.showMessage(written.message(texts.text(Text::CouldNotWrite)));
         return false;
     }
     sprname = name;

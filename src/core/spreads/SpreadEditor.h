@@ -105,6 +105,5 @@ private:
 
 // The nine characters a spread name cannot contain, in the order the message lists them.
 inline constexpr char16_t ForbiddenNameCharacters[] = u"/\\\"*?:<>|";
-// The message of a spread file that could not be written.
 
 } // namespace core

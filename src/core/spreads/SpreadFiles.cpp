@@ -32,19 +32,17 @@ bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QStrin
     return spp.layOut(windowWidth, cardWidth);
 }
 
-bool SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp, const QString& sprname,
-                int windowWidth) {
+WriteOutcome SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp,
+                        const QString& sprname, int windowWidth) {
     return writeSpreadFile(folders, sprname, spp.fileLines(windowWidth));
 }
 
-bool writeSpreadFile(const ProgramFolders& folders, const QString& sprname,
-                     const QStringList& lines) {
+WriteOutcome writeSpreadFile(const ProgramFolders& folders, const QString& sprname,
+                             const QStringList& lines) {
     const QString path = folders.spreadForWriting(sprname);
-    if (path.isEmpty()) return false;
+    if (path.isEmpty()) return WriteOutcome::failed(sprname, QString());
     // The program's own Spreads folder must be there; a per-user one is made when needed.
-    const QString folder = QFileInfo(path).path();
-    if (folders.userDir().isEmpty() ? !QFileInfo(folder).isDir() : !QDir().mkpath(folder))
-        return false;
+    if (!folders.userDir().isEmpty()) QDir().mkpath(QFileInfo(path).path());
     return writeTextLines(path, lines);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/FileWriter.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,12 +21,12 @@ bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QStrin
 // is missing or damaged; what was read up to the damage stays.
 bool readSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
                 const QString& sprName);
-// Writes the spread into the common folder; false when it cannot be written.
-bool SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp, const QString& sprname,
-                int windowWidth);
+// Writes the spread into the common folder.
+WriteOutcome SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp,
+                        const QString& sprname, int windowWidth);
 // Writes the lines of a spread file into the common folder. The old file is replaced only when
-// the new one is complete; false when it cannot be written.
-bool writeSpreadFile(const ProgramFolders& folders, const QString& sprname,
-                     const QStringList& lines);
+// the new one is complete.
+WriteOutcome writeSpreadFile(const ProgramFolders& folders, const QString& sprname,
+                             const QStringList& lines);
 
 } // namespace core

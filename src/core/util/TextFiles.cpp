@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace core {
 
@@ -48,19 +47,17 @@ std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes) {
     return decodeLines(*bytes);
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+QByteArray textFileBytes(const QStringList& lines) {
     QByteArray out("\xEF\xBB\xBF");
     for (const QString& line : lines) {
         out += line.toUtf8();
         out += "\r\n";
     }
-    if (file.write(out) != out.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return out;
+}
+
+WriteOutcome writeTextLines(const QString& path, const QStringList& lines) {
+    return writeWholeFile(path, textFileBytes(lines));
 }
 
 QString trimControls(const QString& text) {

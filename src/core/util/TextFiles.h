@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/FileWriter.h"
 #include "core/util/TextLimits.h"
 
 #include <QByteArray>
@@ -29,9 +30,11 @@ bool isFileWithin(const QString& path, qint64 maxBytes);
 // Reads a text file of at most `maxBytes` into lines; empty when it cannot be read or is larger.
 std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes);
 
-// Writes the lines as UTF-8 with a byte order mark, CR LF after every line, the last included.
-// The old file is replaced only when the new one has been written completely.
-bool writeTextLines(const QString& path, const QStringList& lines);
+// The lines as UTF-8 with a byte order mark, CR LF after every line, the last included.
+QByteArray textFileBytes(const QStringList& lines);
+// Writes the lines as a text file, through the program's one writer: the old file is replaced
+// only when the new one has been written completely.
+WriteOutcome writeTextLines(const QString& path, const QStringList& lines);
 
 // Removes blanks and control characters (code points up to 32) at both ends.
 QString trimControls(const QString& text);

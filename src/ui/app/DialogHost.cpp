@@ -99,6 +99,7 @@ void DialogHost::openMeaning(int card, bool reversed, const QString& position) {
     r.saveAsDefault = st.text(Text::SaveAsDefault);
     r.ok = st.text(Text::Ok);
     r.cancel = st.text(Text::Cancel);
+    r.discard = st.text(Text::Discard);
     r.saveQuestion = st.text(Text::SaveChangedMeaning);
     r.saveQuestionCaption = st.text(Text::SaveChangedMeaningCaption);
 

@@ -108,6 +108,9 @@ MainMenu::MainMenu(QMenuBar* bar) : QObject(bar) {
         const auto command = Command(e.id);
         connect(action, &QAction::triggered, this, [this, command] { emit triggered(command); });
     }
+    // The item has no work yet: until readings are kept in a journal it stays greyed out, so it
+    // never looks as if it did something.
+    actions_[size_t(Command::SaveRestore)]->setEnabled(false);
 }
 
 void MainMenu::retranslate(const core::InterfaceTexts& texts) {

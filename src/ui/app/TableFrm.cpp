@@ -4,6 +4,7 @@
 #include "core/app/LanguageChange.h"
 #include "core/app/Pacer.h"
 #include "core/app/PrintCommand.h"
+#include "core/app/Settings.h"
 #include "core/app/Startup.h"
 #include "core/app/Table.h"
 #include "core/lang/LangPack.h"
@@ -144,8 +145,12 @@ void TForm1::FormCreate() {
     });
 
     connect(menu_, &MainMenu::triggered, this, &TForm1::runCommand);
-    connect(screen_, &TableScreen::controlsApplied, this,
-            [this] { menuBar()->setEnabled(!st.controls.busy); });
+    // The marks follow the options whatever changed them: a menu command, or a reading opened
+    // from the menu or the command line.
+    connect(screen_, &TableScreen::controlsApplied, this, [this] {
+        menuBar()->setEnabled(!st.controls.busy);
+        applyOptionMarks();
+    });
     connect(canvas_, &TableCanvas::mousePressed, this, [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::LeftButton) ops_->FormMouseDown(at.x(), at.y());
     });
@@ -409,14 +414,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::FormClose() {
+void TForm1::FormClose(bool quiet) {
     closed_ = true;
     ops_->stopAll();
     commfo->hide();
     office_->shutDown();
-    if (!core::shutDownProgram(st, *store_))
-        dialogs_->showMessage(st.text(Text::SettingsNotSaved) + QStringLiteral("\n") +
-                              store_->location());
+    if (const core::WriteOutcome saved = core::shutDownProgram(st, *store_); !saved && !quiet)
+        dialogs_->showMessage(saved.message(st.text(Text::SettingsNotSaved)));
+}
+
+void TForm1::endOnRequest() {
+    if (!closed_) FormClose(true);
+    QCoreApplication::quit();
+}
+
+void TForm1::writeSettingsNow() {
+    if (!closed_) core::writeSettings(st, *store_);
 }
 
 } // namespace ui

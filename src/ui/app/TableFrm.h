@@ -112,6 +112,11 @@ public slots:
     void Resizeenlargedcard1Click();
     void About1Click();
     void Exit1Click();
+    // The system asks the program to end: it ends as Exit ends it, asking nothing.
+    void endOnRequest();
+    // The desktop session is ending: the settings are written now, quietly; the program goes on
+    // in case the logout is cancelled.
+    void writeSettingsNow();
     void LoadLangu();
     void AdditClick();
 
@@ -124,7 +129,8 @@ protected:
 private:
     void FormCreate();
     bool FormCloseQuery();
-    void FormClose();
+    // Shut-down; `quiet` says nothing when the settings cannot be written.
+    void FormClose(bool quiet = false);
     void runCommand(Command command);
     void applyOptionMarks();
     void coverScreen();

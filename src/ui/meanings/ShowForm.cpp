@@ -126,20 +126,24 @@ void TForm4::done(int result) {
 
 std::optional<core::SaveChoice> TForm4::chooseSaveTarget(const core::SaveChoice& current) {
     TForm13 dialog({current, request_.saveChoiceCaption, request_.saveWithDeck,
-                    request_.saveAsDefault, request_.ok},
+                    request_.saveAsDefault, request_.ok, request_.cancel},
                    this);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.choice();
 }
 
-bool TForm4::confirmSaveChanges() {
+TForm4::CloseAnswer TForm4::confirmSaveChanges() {
     QMessageBox box(QMessageBox::Question, request_.saveQuestionCaption, request_.saveQuestion,
                     QMessageBox::NoButton, this);
-    QPushButton* ok = box.addButton(request_.ok, QMessageBox::AcceptRole);
-    box.addButton(request_.cancel, QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
+    QPushButton* save = box.addButton(request_.save, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(request_.discard, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(request_.cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
     box.exec();
-    return box.clickedButton() == ok;
+    if (box.clickedButton() == save) return CloseAnswer::Save;
+    if (box.clickedButton() == discard) return CloseAnswer::Discard;
+    return CloseAnswer::Cancel;
 }
 
 void TForm4::showMessage(const QString& text) {

@@ -26,14 +26,14 @@ public:
         QSize memo; // memowidth × memoheight
         QString close, save;
         // The save-choice dialog and the question on closing.
-        QString saveChoiceCaption, saveWithDeck, saveAsDefault, ok, cancel;
+        QString saveChoiceCaption, saveWithDeck, saveAsDefault, ok, cancel, discard;
         QString saveQuestion, saveQuestionCaption;
     };
     // `edit` holds the card's text and does the saving; the window fills the text from it.
     TForm4(const Request& request, core::MeaningEdit& edit, QWidget* parent = nullptr);
 
     std::optional<core::SaveChoice> chooseSaveTarget(const core::SaveChoice& current) override;
-    bool confirmSaveChanges() override;
+    CloseAnswer confirmSaveChanges() override;
     void showMessage(const QString& text) override;
 
     void done(int result) override;

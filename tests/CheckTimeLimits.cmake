@@ -1,0 +1,20 @@
+# cmake -DCTEST=<ctest> -DBUILD=<build folder> -P CheckTimeLimits.cmake
+# Every test of the suite has a time limit of its own, so none can wait for ever.
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD}
+                OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "ctest could not list the tests")
+endif()
+string(JSON count LENGTH "${listing}" tests)
+math(EXPR last "${count} - 1")
+set(unlimited "")
+foreach(i RANGE ${last})
+    string(JSON name GET "${listing}" tests ${i} name)
+    string(JSON properties ERROR_VARIABLE none GET "${listing}" tests ${i} properties)
+    if(NOT properties MATCHES "\"TIMEOUT\"")
+        list(APPEND unlimited ${name})
+    endif()
+endforeach()
+if(unlimited)
+    message(FATAL_ERROR "tests without a time limit: ${unlimited}")
+endif()

@@ -92,5 +92,10 @@ measure() { # deck name, deck folder
     $build/bench/bench_reports "$2"
 }
 
+if [ -x $build/bench/bench_help ]; then
+    echo "== searching the help files of every language"
+    $build/bench/bench_help 5
+fi
+
 measure generated "$build/bin/Pics/Velloran"
 if [ -n "$scanned" ]; then measure scanned "$scanned"; fi

@@ -1,14 +1,12 @@
+#include "core/lang/HelpSearch.h"
 #include "core/util/TextLimits.h"
 #include "platform/ChmArchive.h"
-
-#include <chm_lib.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +30,8 @@ private slots:
     void refusesDamagedFiles();
     void helpSearchFindsWordsOfItsLanguage_data();
     void helpSearchFindsWordsOfItsLanguage();
+    void keywordIndexStartsAsWritten_data();
+    void keywordIndexStartsAsWritten();
     void parsesDamagedContentsQuickly_data();
     void parsesDamagedContentsQuickly();
 
@@ -260,185 +260,103 @@ void TestChmArchive::parsesDamagedContentsQuickly() {
     (void)platform::parseChmContents(text);
 }
 
-namespace {
-
-// Bytes and little-endian numbers; 0 outside the data, so that a damaged index fails the lookup
-// instead of reading past it.
-uchar byteAt(const QByteArray& b, qsizetype at) {
-    return at >= 0 && at < b.size() ? uchar(b[at]) : 0;
-}
-
-quint32 u32(const QByteArray& b, qsizetype at) {
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = v << 8 | byteAt(b, at + i);
-    return v;
-}
-
-quint32 u16(const QByteArray& b, qsizetype at) {
-    return byteAt(b, at) | byteAt(b, at + 1) << 8;
-}
-
-// An object read through chmlib itself: the archive class takes "#" for the start of a
-// fragment, and the topic tables' names begin with it.
-QByteArray rawObject(const QString& file, const char* name) {
-    chmFile* chm = chm_open(QFile::encodeName(file).constData());
-    QByteArray bytes;
-    chmUnitInfo info{};
-    if (chm && chm_resolve_object(chm, name, &info) == CHM_RESOLVE_SUCCESS) {
-        bytes.resize(qsizetype(info.length));
-        if (chm_retrieve_object(chm, &info, reinterpret_cast<unsigned char*>(bytes.data()), 0,
-                                LONGINT64(info.length)) != LONGINT64(info.length))
-            bytes.clear();
-    }
-    if (chm) chm_close(chm);
-    return bytes;
-}
-
-// Seven bits at a time, the lowest first.
-quint32 encInt(const QByteArray& b, qsizetype& pos) {
-    quint32 value = 0;
-    for (int shift = 0;; shift += 7) {
-        const uchar byte = byteAt(b, pos++);
-        value |= quint32(byte & 0x7f) << shift;
-        if (!(byte & 0x80)) return value;
-    }
-}
-
-// A word of a node: the new part's length plus one, the bytes kept from the previous word, the
-// new part.
-QByteArray nodeWord(const QByteArray& b, qsizetype& pos, const QByteArray& previous) {
-    const int length = byteAt(b, pos) - 1;
-    const int keep = byteAt(b, pos + 1);
-    const QByteArray word = previous.left(keep) + b.mid(pos + 2, length);
-    pos += 2 + length;
-    return word;
-}
-
-int compareBytes(const QByteArray& a, const QByteArray& b) {
-    const int n = int(std::min(a.size(), b.size()));
-    for (int i = 0; i < n; ++i)
-        if (a[i] != b[i]) return uchar(a[i]) < uchar(b[i]) ? -1 : 1;
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-// Scale-2 numbers: n leading ones and a zero, then root + n - 1 bits under an implied one.
-class BitReader {
-public:
-    BitReader(const QByteArray& b, qsizetype at) : b_(b), pos_(at) {}
-    quint32 scaleRoot(int root) {
-        int ones = 0;
-        while (bit())
-            ++ones;
-        quint32 value = ones > 0 ? 1 : 0;
-        for (int i = 0; i < root + std::max(ones - 1, 0); ++i)
-            value = value << 1 | bit();
-        return value;
-    }
-    void nextByte() {
-        if (used_) ++pos_, used_ = 0;
-    }
-
-private:
-    quint32 bit() {
-        const quint32 v = (byteAt(b_, pos_) >> (7 - used_)) & 1;
-        if (++used_ == 8) ++pos_, used_ = 0;
-        return v;
-    }
-    const QByteArray& b_;
-    qsizetype pos_;
-    int used_ = 0;
-};
-
-// The pages whose text (not only the title) holds `word`, looked up in the help file's search
-// index the way a viewer does: down the index nodes by the bytes of the word, along the leaf,
-// then through the word's list of topics to their page names.
-QStringList pagesWithWord(const QString& file, const QByteArray& word) {
-    const QByteArray index = rawObject(file, "/$FIftiMain");
-    if (index.size() < 0x400 || u32(index, 0) != 0x00280000) return {};
-    const int pageRoot = index[0x1f], placeRoot = index[0x23], countRoot = index[0x21];
-    qsizetype node = u32(index, 0x08);
-    for (int level = int(u16(index, 0x18)); level > 1; --level) {
-        const qsizetype end = node + 4096 - u16(index, node);
-        QByteArray last;
-        qsizetype pos = node + 2, child = -1;
-        while (pos < end && child < 0) {
-            last = nodeWord(index, pos, last);
-            if (compareBytes(last, word) >= 0) child = u32(index, pos);
-            pos += 6;
-        }
-        if (child < 0) return {};
-        node = child;
-    }
-    QList<quint32> topics;
-    bool past = false; // the leaves are sorted: once past the word, it is not there
-    for (; node != 0 && !past; node = u32(index, node)) {
-        const qsizetype end = node + 4096 - u16(index, node + 6);
-        QByteArray last;
-        for (qsizetype pos = node + 8; pos < end && !past;) {
-            last = nodeWord(index, pos, last);
-            const bool title = byteAt(index, pos++) == 1;
-            const quint32 count = encInt(index, pos);
-            const qsizetype codes = u32(index, pos);
-            pos += 6;
-            encInt(index, pos);
-            const int order = compareBytes(last, word);
-            past = order > 0;
-            if (order != 0 || title) continue;
-            BitReader bits(index, codes);
-            quint32 topic = 0;
-            for (quint32 i = 0; i < count; ++i) {
-                topic += bits.scaleRoot(pageRoot);
-                topics << topic;
-                for (quint32 n = bits.scaleRoot(countRoot); n > 0; --n)
-                    bits.scaleRoot(placeRoot);
-                bits.nextByte();
-            }
-        }
-    }
-    const QByteArray list = rawObject(file, "/#TOPICS");
-    const QByteArray table = rawObject(file, "/#URLTBL");
-    const QByteArray strings = rawObject(file, "/#URLSTR");
-    QStringList pages;
-    for (quint32 topic : std::as_const(topics)) {
-        const qsizetype name = u32(table, u32(list, topic * 16 + 8) + 8) + 8;
-        pages << QString::fromUtf8(strings.mid(name, strings.indexOf('\0', name) - name));
-    }
-    return pages;
-}
-
-} // namespace
-
-// The help file of every language finds that language's words, letters beyond a to z included,
-// stored in the code page of the help file's locale.
+// The help file of every language finds that language's words through its own search index,
+// letters beyond a to z included, whatever their case and accents; a word it lacks finds nothing.
 void TestChmArchive::helpSearchFindsWordsOfItsLanguage_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QByteArray>("codePage");
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("page"); // empty: no page at all
+
     QTest::newRow("English") << "English"
-                             << "shuffle" << QByteArray("windows-1252") << "reading.html";
+                             << "shuffle"
+                             << "/reading.html";
+    QTest::newRow("English, two words") << "English"
+                                        << "Background colour"
+                                        << "/options.html";
     QTest::newRow("Russian") << "Russian"
-                             << "колоду" << QByteArray("windows-1251") << "reading.html";
+                             << "колоду"
+                             << "/reading.html";
+    QTest::newRow("Russian, upper case") << "Russian"
+                                         << "КОЛОДУ"
+                                         << "/reading.html";
     QTest::newRow("French") << "French"
-                            << "réglages" << QByteArray("windows-1252") << "options.html";
+                            << "réglages"
+                            << "/options.html";
+    QTest::newRow("French, no accents") << "French"
+                                        << "reglages"
+                                        << "/options.html";
     QTest::newRow("German") << "German"
-                            << "größe" << QByteArray("windows-1252") << "options.html";
+                            << "Größe"
+                            << "/options.html";
+    QTest::newRow("German, capitals") << "German"
+                                      << "GRÖSSE"
+                                      << "/options.html";
     QTest::newRow("Spanish") << "Spanish"
-                             << "posición" << QByteArray("windows-1252") << "input.html";
+                             << "posición"
+                             << "/input.html";
+    QTest::newRow("Spanish, no accents") << "Spanish"
+                                         << "POSICION"
+                                         << "/input.html";
+    for (const char* language : {"English", "Russian", "French", "German", "Spanish"})
+        QTest::addRow("%s, a word found nowhere", language)
+            << language << "xylophonist" << QString();
 }
 
 void TestChmArchive::helpSearchFindsWordsOfItsLanguage() {
     QFETCH(QString, language);
-    QFETCH(QString, word);
-    QFETCH(QByteArray, codePage);
+    QFETCH(QString, typed);
     QFETCH(QString, page);
-    const QString file =
-        QStringLiteral(QUORVANE_BIN_DIR "/Langs/") + language + QStringLiteral("/Tarot.chm");
-    QVERIFY(ChmArchive().open(file));
-    QStringEncoder encode(codePage.constData());
-    const QStringList pages = pagesWithWord(file, encode.encode(word));
-    QVERIFY2(pages.contains(page), qPrintable(pages.join(u' ')));
+    const ChmArchive archive(QStringLiteral(QUORVANE_BIN_DIR "/Langs/") + language +
+                             QStringLiteral("/Tarot.chm"));
+    QVERIFY(archive.isOpen());
+    const core::HelpSearch search(archive.fullTextIndex(), archive.topics(),
+                                  archive.tableOfContents(kContentsLimit));
+    QVERIFY(search.isAvailable());
+    QStringList found;
+    for (const core::HelpPage& result : search.find(core::HelpQuery(typed))) {
+        QVERIFY(!result.title.isEmpty());
+        found << result.path;
+    }
+    if (page.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u' ')));
+    else
+        QVERIFY2(found.contains(page), qPrintable(found.join(u' ')));
+}
+
+// The keyword index of every language, in the order of its file.
+void TestChmArchive::keywordIndexStartsAsWritten_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("first"); // keyword, page, keyword, page
+    QTest::newRow("English") << "English"
+                             << QStringList{"About window", "/index.html#about", "additional card",
+                                            "/reading.html"};
+    QTest::newRow("Russian") << "Russian"
+                             << QStringList{"LibreOffice", "/printing.html", "PDF",
+                                            "/printing.html"};
+    QTest::newRow("French") << "French"
+                            << QStringList{"à propos", "/index.html#about", "arcanes majeurs seuls",
+                                           "/reading.html"};
+    QTest::newRow("German") << "German"
+                            << QStringList{"Abheben", "/reading.html", "Automatisch ziehen",
+                                           "/reading.html"};
+    QTest::newRow("Spanish") << "Spanish"
+                             << QStringList{"abrir una lectura", "/saving.html", "acerca de",
+                                            "/index.html#about"};
+}
+
+void TestChmArchive::keywordIndexStartsAsWritten() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, first);
+    const ChmArchive archive(QStringLiteral(QUORVANE_BIN_DIR "/Langs/") + language +
+                             QStringLiteral("/Tarot.chm"));
+    const QList<platform::ChmKeyword> keywords = archive.keywordIndex(kContentsLimit);
+    QVERIFY(keywords.size() >= 2);
+    QStringList start;
+    for (const platform::ChmKeyword& keyword : keywords.first(2)) {
+        QCOMPARE(keyword.pages.size(), 1);
+        start << keyword.keyword << keyword.pages.first().path;
+    }
+    QCOMPARE(start, first);
 }
 
 QTEST_GUILESS_MAIN(TestChmArchive)

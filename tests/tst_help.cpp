@@ -1,14 +1,24 @@
 #include "TestSupport.h"
+#include "core/lang/InterfaceTexts.h"
 #include "platform/ShellOpener.h"
 #include "ui/lang/HelpLauncher.h"
 
 #ifdef QUORVANE_HAVE_CHM
+#include "ui/lang/HelpBrowser.h"
+#include "ui/lang/HelpIndexPanel.h"
+#include "ui/lang/HelpSearchPanel.h"
 #include "ui/lang/HelpWindow.h"
 #endif
 
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QWidget>
@@ -39,6 +49,12 @@ struct QuestionedOpener : platform::ShellOpener {
     }
     void answer(bool found) { std::exchange(pending, nullptr)(found); }
 };
+
+// Types any text, letters beyond Latin-1 included, as key presses.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 } // namespace
 
@@ -85,8 +101,8 @@ private slots:
         QWidget window;
         const QString help = dir.filePath("Langs/English/Tarot.chm");
 
-        ui::HelpLauncher::open(&window, opener, help);
-        ui::HelpLauncher::open(&window, opener, help);
+        ui::HelpLauncher::open(&window, opener, help, {});
+        ui::HelpLauncher::open(&window, opener, help, {});
         QCOMPARE(opener->questions, 1);
         QVERIFY(opener->opened.isEmpty());
         opener->answer(desktopHasProgram);
@@ -103,7 +119,7 @@ private slots:
         };
         QCOMPARE(helpWindows(), ownWindows);
 #endif
-        ui::HelpLauncher::open(&window, opener, help);
+        ui::HelpLauncher::open(&window, opener, help, {});
         QCOMPARE(opener->questions, 2); // the next request asks again (the opener keeps answers)
     }
 
@@ -145,7 +161,8 @@ private slots:
 
 #ifdef QUORVANE_HAVE_CHM
     // Outside links of the help window, from a page or from the contents, reach the desktop
-    // through the opener; links inside the archive stay in the window.
+    // through the opener; links inside the archive stay in the window. A help file without a
+    // search index or a keyword index says so in those tabs and works otherwise.
     void helpWindowHandsOutsideLinksToTheOpener() {
         const QString chmcmd = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
         if (chmcmd.isEmpty()) QSKIP("chmcmd (package fp-utils) is not installed");
@@ -172,10 +189,12 @@ private slots:
         QCOMPARE(compiler.exitCode(), 0);
 
         auto opener = std::make_shared<QuestionedOpener>();
-        HelpWindow help(project + "/help.chm", nullptr, opener);
+        HelpWindow help(project + "/help.chm", {}, nullptr, opener);
         QVERIFY(help.hasArchive());
-        auto* browser = help.findChild<QTextBrowser*>();
-        auto* contents = help.findChild<QTreeWidget*>();
+        auto* browser = help.findChild<HelpBrowser*>();
+        auto* search = help.findChild<HelpSearchPanel*>();
+        auto* index = help.findChild<HelpIndexPanel*>();
+        auto* contents = qobject_cast<QTreeWidget*>(help.findChild<QTabWidget*>()->widget(0));
         QCOMPARE(contents->topLevelItemCount(), 2);
         emit browser->anchorClicked(QUrl("mailto:help@example.org"));
         emit contents->itemClicked(contents->topLevelItem(1), 0);
@@ -183,6 +202,76 @@ private slots:
         QCOMPARE(opener->opened,
                  (QStringList{"mailto:help@example.org", "https://example.org/cards"}));
         QCOMPARE(browser->source().path(), QStringLiteral("/start.html"));
+
+        QVERIFY(!search->field()->isEnabled());
+        QVERIFY(search->findChild<QLabel*>()->text().contains("no search index"));
+        QVERIFY(!index->field()->isEnabled());
+        QVERIFY(index->findChild<QLabel*>()->text().contains("no keyword index"));
+    }
+
+    // The Russian help as a user meets it: Ctrl+F, a word, Enter opens the best page with the
+    // word marked and named in the title; F3 and Shift+F3 step the marks round; the index
+    // filters as one types and opens its page, which has no marks.
+    void helpWindowSearchesMarksAndFiltersTheIndex() {
+        const QString file = QStringLiteral(QUORVANE_BIN_DIR "/Langs/Russian/Tarot.chm");
+        if (!QFileInfo::exists(file)) QSKIP("the help files were not built (chmcmd is missing)");
+        QFile pack(QStringLiteral(QUORVANE_DATA_DIR "/Langs/Russian/List.lng"));
+        QVERIFY(pack.open(QIODevice::ReadOnly));
+        const core::InterfaceTexts texts(QString::fromUtf8(pack.readAll()).split(u'\n'));
+        HelpWindow help(file, texts);
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QCOMPARE(help.windowTitle(),
+                 QStringLiteral("Справка Quorvane — Добро пожаловать в Quorvane"));
+        auto* tabs = help.findChild<QTabWidget*>();
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Поиск"));
+        auto* browser = help.findChild<HelpBrowser*>();
+        auto* search = help.findChild<HelpSearchPanel*>();
+
+        QTest::keyClick(&help, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(tabs->currentWidget(), search);
+        typeText(search->field(), QStringLiteral("КОЛОДУ"));
+        QVERIFY(search->results()->count() > 0);
+        QCOMPARE(search->results()->item(0)->text(), QStringLiteral("Как провести гадание"));
+        QTest::keyClick(search->field(), Qt::Key_Return);
+        QCOMPARE(browser->source().path(), QStringLiteral("/reading.html"));
+        QCOMPARE(help.windowTitle(), QStringLiteral("Справка Quorvane — Как провести гадание"));
+        const int marks = browser->markCount();
+        QVERIFY(marks > 1);
+        QCOMPARE(browser->currentMark(), 0);
+        QCOMPARE(browser->textCursor()
+                     .block()
+                     .text()
+                     .mid(browser->textCursor().positionInBlock(), 6)
+                     .toLower(),
+                 QStringLiteral("колоду"));
+        // The table's menu keys work in every window; F3 of the help window comes first.
+        QWidget table;
+        QAction newSpread(&table);
+        newSpread.setShortcut(Qt::Key_F3);
+        newSpread.setShortcutContext(Qt::ApplicationShortcut);
+        table.addAction(&newSpread);
+        table.show();
+        QSignalSpy tableKeys(&newSpread, &QAction::triggered);
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QCOMPARE(browser->currentMark(), 1);
+        QCOMPARE(tableKeys.count(), 0);
+        QTest::keyClick(&help, Qt::Key_F3, Qt::ShiftModifier);
+        QTest::keyClick(&help, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(browser->currentMark(), marks - 1);
+
+        auto* index = help.findChild<HelpIndexPanel*>();
+        tabs->setCurrentWidget(index);
+        QTest::keyClicks(index->field(), QStringLiteral("pdf"));
+        int shown = 0;
+        for (int i = 0; i < index->keywords()->topLevelItemCount(); ++i)
+            shown += !index->keywords()->topLevelItem(i)->isHidden();
+        QCOMPARE(shown, 1);
+        QTest::keyClick(index->field(), Qt::Key_Return);
+        QCOMPARE(browser->source().path(), QStringLiteral("/printing.html"));
+        QCOMPARE(browser->markCount(), 0);
     }
 #endif
 };

@@ -1,6 +1,7 @@
 #include "ChmArchive.h"
 
 #include "ChmContents.h"
+#include "ChmText.h"
 
 #include <chm_lib.h>
 
@@ -32,7 +33,9 @@ constexpr quint64 kControlDataMinLength = 0x18;
 constexpr quint64 kControlDataMaxLength = 256; // chmlib's buffer for it
 constexpr quint64 kLzxFrame = 0x8000;
 constexpr quint64 kLzxSlack = 6144; // chmlib's room for one compressed frame beyond 32 KiB
+constexpr quint64 kMaxTableSize = 32 * 1024 * 1024; // topic tables and the search index
 constexpr int kSystemContentsFile = 0;
+constexpr int kSystemIndexFile = 1;
 constexpr int kSystemDefaultTopic = 2;
 constexpr int kSystemTitle = 3;
 constexpr int kSystemLocale = 4;
@@ -294,22 +297,6 @@ bool checkArchive(const QString& fileName, QList<Entry>& entries) {
     return true;
 }
 
-// Text stored by the compiler in the archive's own code page, which follows its locale.
-QString decodeLegacy(const QByteArray& bytes, quint32 locale) {
-    auto utf8 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-    const quint32 language = locale & 0x3ff;
-    const char* codePage = "windows-1252";
-    if (language == 0x19 || language == 0x22 || language == 0x23 || language == 0x02)
-        codePage = "windows-1251";
-    else if (language == 0x05 || language == 0x0e || language == 0x15 || language == 0x1b)
-        codePage = "windows-1250";
-    auto legacy = QStringDecoder(codePage);
-    if (legacy.isValid()) return legacy(bytes);
-    return QString::fromLatin1(bytes);
-}
-
 } // namespace
 
 void ChmArchive::Closer::operator()(chmFile* handle) const {
@@ -402,7 +389,7 @@ QString ChmArchive::systemString(int code) const {
     QByteArray text = systemRecord(code);
     const qsizetype nul = text.indexOf('\0');
     if (nul >= 0) text.truncate(nul);
-    return decodeLegacy(text, locale()).trimmed();
+    return decodeChmText(text, locale()).trimmed();
 }
 
 QString ChmArchive::firstObjectWithSuffix(const QStringList& suffixes) const {
@@ -429,12 +416,11 @@ QString ChmArchive::defaultTopic(const QList<TocEntry>& contents) const {
     return firstObjectWithSuffix({QStringLiteral(".html"), QStringLiteral(".htm")});
 }
 
-QList<ChmArchive::TocEntry> ChmArchive::tableOfContents(qint64 maxBytes) const {
+QString ChmArchive::sitemapText(int systemCode, const QString& suffix, qint64 maxBytes) const {
     if (!m_handle || maxBytes <= 0) return {};
-    QString contentsFile = normalizedPath(systemString(kSystemContentsFile));
-    if (contentsFile.isEmpty() || !contains(contentsFile))
-        contentsFile = firstObjectWithSuffix({QStringLiteral(".hhc")});
-    const QByteArray bytes = readObject(contentsFile.toUtf8(), quint64(maxBytes));
+    QString file = normalizedPath(systemString(systemCode));
+    if (file.isEmpty() || !contains(file)) file = firstObjectWithSuffix({suffix});
+    const QByteArray bytes = readObject(file.toUtf8(), quint64(maxBytes));
     if (bytes.isEmpty()) return {};
     auto decoder = QStringDecoder::decoderForHtml(bytes);
     QString text;
@@ -442,8 +428,28 @@ QList<ChmArchive::TocEntry> ChmArchive::tableOfContents(qint64 maxBytes) const {
         text = decoder(bytes);
         if (decoder.hasError()) text.clear();
     }
-    if (text.isEmpty()) text = decodeLegacy(bytes, locale());
-    return parseChmContents(text);
+    if (text.isEmpty()) text = decodeChmText(bytes, locale());
+    return text;
+}
+
+QList<ChmArchive::TocEntry> ChmArchive::tableOfContents(qint64 maxBytes) const {
+    return parseChmContents(sitemapText(kSystemContentsFile, QStringLiteral(".hhc"), maxBytes));
+}
+
+QList<ChmKeyword> ChmArchive::keywordIndex(qint64 maxBytes) const {
+    return parseChmKeywords(sitemapText(kSystemIndexFile, QStringLiteral(".hhk"), maxBytes));
+}
+
+QList<ChmTopic> ChmArchive::topics() const {
+    if (!m_handle) return {};
+    return parseChmTopics(
+        readObject("/#TOPICS", kMaxTableSize), readObject("/#URLTBL", kMaxTableSize),
+        readObject("/#URLSTR", kMaxTableSize), readObject("/#STRINGS", kMaxTableSize), locale());
+}
+
+ChmFullTextIndex ChmArchive::fullTextIndex() const {
+    if (!m_handle) return {};
+    return ChmFullTextIndex(readObject("/$FIftiMain", kMaxTableSize), locale());
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/ChmContents.h"
+#include "platform/ChmFullTextIndex.h"
+#include "platform/ChmTopics.h"
 
 #include <QByteArray>
 #include <QList>
@@ -52,6 +54,12 @@ public:
     // The table of contents in reading order, parsed from the archive's .hhc file; empty when
     // that file is larger than `maxBytes` (it is then not read).
     QList<TocEntry> tableOfContents(qint64 maxBytes) const;
+    // The keyword index, parsed from the archive's .hhk file, under the same limit.
+    QList<ChmKeyword> keywordIndex(qint64 maxBytes) const;
+    // The pages the compiler recorded, in the order the search index counts them.
+    QList<ChmTopic> topics() const;
+    // The full-text search index; not valid when the archive has none.
+    ChmFullTextIndex fullTextIndex() const;
 
     // "/a/b.html" for "a\b.html#x", the form in which object() looks paths up.
     static QString normalizedPath(const QString& path);
@@ -66,6 +74,9 @@ private:
     quint32 locale() const;
     QString systemString(int code) const;
     QString firstObjectWithSuffix(const QStringList& suffixes) const;
+    // The decoded text of the sitemap that #SYSTEM record `systemCode` names, or else of the
+    // first object with `suffix`.
+    QString sitemapText(int systemCode, const QString& suffix, qint64 maxBytes) const;
 
     std::unique_ptr<chmFile, Closer> m_handle;
     QByteArray m_system; // the #SYSTEM object, read once at open

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -114,14 +116,15 @@ Tag readTag(const QString& text, qsizetype& pos) {
     return tag;
 }
 
-} // namespace
+using SitemapParams = QList<std::pair<QString, QString>>;
 
-QList<ChmTocEntry> parseChmContents(const QString& text) {
-    QList<ChmTocEntry> entries;
+// Calls `item` for every <OBJECT type="text/sitemap"> of a sitemap (a contents or keyword file)
+// with its depth in the nested <UL> lists and its parameters (names in lower case) in order.
+void forEachSitemapItem(const QString& text,
+                        const std::function<void(int depth, const SitemapParams& params)>& item) {
     int listDepth = 0;
     bool inItem = false;
-    QString name;
-    QString local;
+    SitemapParams params;
     qsizetype pos = 0;
     while ((pos = text.indexOf(u'<', pos)) >= 0) {
         if (text.mid(pos, 4) == QLatin1String("<!--")) {
@@ -138,23 +141,59 @@ QList<ChmTocEntry> parseChmContents(const QString& text) {
         } else if (tag.name == u"object") {
             inItem = tag.attributes.value(QStringLiteral("type"))
                          .compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0;
-            name.clear();
-            local.clear();
+            params.clear();
         } else if (tag.name == u"param" && inItem) {
-            const QString key = tag.attributes.value(QStringLiteral("name")).toLower();
-            const QString value = tag.attributes.value(QStringLiteral("value"));
+            params.append({tag.attributes.value(QStringLiteral("name")).toLower(),
+                           tag.attributes.value(QStringLiteral("value"))});
+        } else if (tag.name == u"/object" && inItem) {
+            inItem = false;
+            item(std::max(0, listDepth - 1), params);
+        }
+    }
+}
+
+} // namespace
+
+QList<ChmTocEntry> parseChmContents(const QString& text) {
+    QList<ChmTocEntry> entries;
+    forEachSitemapItem(text, [&](int depth, const SitemapParams& params) {
+        QString name;
+        QString local;
+        for (const auto& [key, value] : params) {
             if (key == u"name" && name.isEmpty())
                 name = value.simplified();
             else if (key == u"local" && local.isEmpty())
                 local = value;
-        } else if (tag.name == u"/object" && inItem) {
-            inItem = false;
-            const QString path = tocPath(local);
-            if (!name.isEmpty() || !path.isEmpty())
-                entries.append({name.isEmpty() ? path : name, path, std::max(0, listDepth - 1)});
         }
-    }
+        const QString path = tocPath(local);
+        if (!name.isEmpty() || !path.isEmpty())
+            entries.append({name.isEmpty() ? path : name, path, depth});
+    });
     return entries;
+}
+
+QList<ChmKeyword> parseChmKeywords(const QString& text) {
+    QList<ChmKeyword> keywords;
+    forEachSitemapItem(text, [&](int depth, const SitemapParams& params) {
+        // The first name is the keyword; each further name titles the page named after it.
+        ChmKeyword keyword;
+        keyword.depth = depth;
+        QString title;
+        for (const auto& [key, value] : params) {
+            if (key == u"name") {
+                if (keyword.keyword.isEmpty())
+                    keyword.keyword = value.simplified();
+                else
+                    title = value.simplified();
+            } else if (key == u"local") {
+                const QString path = tocPath(value);
+                if (!path.isEmpty()) keyword.pages.append({title, path, depth});
+                title.clear();
+            }
+        }
+        if (!keyword.keyword.isEmpty()) keywords.append(keyword);
+    });
+    return keywords;
 }
 
 QString normalizedChmPath(const QString& path) {

@@ -185,30 +185,6 @@ std::vector<Node> packNodes(const std::vector<Item>& items, int headerSize, Make
 
 } // namespace
 
-QStringList searchWords(const QString& text) {
-    QStringList words;
-    QString word;
-    for (const QChar c : text) {
-        if (c.isLetterOrNumber()) {
-            word += c;
-        } else if (!word.isEmpty()) {
-            words << word.toLower();
-            word.clear();
-        }
-    }
-    if (!word.isEmpty()) words << word.toLower();
-    return words;
-}
-
-const char* codePageOf(quint32 locale) {
-    const quint32 language = locale & 0x3ff;
-    if (language == 0x19 || language == 0x22 || language == 0x23 || language == 0x02)
-        return "windows-1251";
-    if (language == 0x05 || language == 0x0e || language == 0x15 || language == 0x1b)
-        return "windows-1250";
-    return "windows-1252";
-}
-
 QByteArray buildFullTextIndex(const QList<PageWords>& pages, const char* codePage, quint32 locale) {
     Entries entries;
     quint32 wordsIndexed = 0;

@@ -13,15 +13,9 @@ struct PageWords {
     QStringList body;
 };
 
-// Splits text into the words that the search finds: runs of letters and digits, lower-cased.
-QStringList searchWords(const QString& text);
-
 // Builds the index: every word of every page, stored in the archive's code page, with the pages
 // (page i of the list is topic i of the archive) and the places where it stands. Words that the
 // code page cannot hold, or longer than 99 bytes, are left out.
 QByteArray buildFullTextIndex(const QList<PageWords>& pages, const char* codePage, quint32 locale);
-
-// The code page in which an archive of the given locale stores its texts.
-const char* codePageOf(quint32 locale);
 
 } // namespace helpindex

@@ -1,5 +1,7 @@
 #include "HelpTopics.h"
 
+#include "platform/ChmText.h"
+
 #include <chm_lib.h>
 
 #include <QFile>
@@ -73,9 +75,10 @@ QString between(const QString& html, const QString& open, const QString& close) 
 } // namespace
 
 PageWords pageWords(const QString& html) {
-    return {
-        searchWords(plainText(between(html, QStringLiteral("<title"), QStringLiteral("</title>")))),
-        searchWords(plainText(between(html, QStringLiteral("<body"), QStringLiteral("</body>"))))};
+    return {platform::searchWords(
+                plainText(between(html, QStringLiteral("<title"), QStringLiteral("</title>")))),
+            platform::searchWords(
+                plainText(between(html, QStringLiteral("<body"), QStringLiteral("</body>"))))};
 }
 
 bool readHelpTopics(const QString& chmFile, HelpTopics& topics, QString& error) {

@@ -10,6 +10,7 @@
 #include "FullTextIndex.h"
 #include "HelpTopics.h"
 #include "ItsfPatch.h"
+#include "platform/ChmText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QByteArray index = helpindex::buildFullTextIndex(
-        topics.words, helpindex::codePageOf(topics.locale), topics.locale);
+        topics.words, platform::chmCodePage(topics.locale), topics.locale);
 
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {

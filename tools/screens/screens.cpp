@@ -175,7 +175,7 @@ int main(int argc, char* argv[]) {
     w.commfo->hide();
 
 #ifdef QUORVANE_HAVE_CHM
-    HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), &w);
+    HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), st.texts, &w);
     help.show();
     shot(prefix + "help");
 #endif

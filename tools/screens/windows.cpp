@@ -14,6 +14,8 @@
 #include "ui/meanings/SelSave.h"
 #include "ui/meanings/ShowForm.h"
 #ifdef QUORVANE_HAVE_CHM
+#include "ui/lang/HelpIndexPanel.h"
+#include "ui/lang/HelpSearchPanel.h"
 #include "ui/lang/HelpWindow.h"
 #endif
 
@@ -22,10 +24,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -144,12 +149,39 @@ int main(int argc, char* argv[]) {
 #ifdef QUORVANE_HAVE_CHM
     // The pages that describe these windows.
     for (const char* page : {"/meanings.html", "/options.html#enlarged", "/index.html#about"}) {
-        HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), &w);
+        HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), st.texts, &w);
         help.resize(900, 700);
         help.show();
         help.showTopic(QString::fromLatin1(page));
         shot(QStringLiteral("help-") +
              QString::fromLatin1(page).section(u'/', 1).section(u'.', 0, 0));
+    }
+    // A search as a user types it, the best page opened with its words marked and the next
+    // mark shown; then the keyword index filtered. The window stands on its own, as the program
+    // opens it, so the table's keys (F3 among them) stay out of it.
+    {
+        const QHash<QString, QString> words{{"English", "shuffle"},
+                                            {"Russian", "колоду"},
+                                            {"French", "réglages"},
+                                            {"German", "Größe"},
+                                            {"Spanish", "posición"}};
+        HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), st.texts);
+        help.resize(900, 700);
+        help.show();
+        help.activateWindow();
+        if (!QTest::qWaitForWindowActive(&help)) std::fprintf(stderr, "help window not active\n");
+        QTest::keyClick(&help, Qt::Key_F, Qt::ControlModifier);
+        auto* search = help.findChild<HelpSearchPanel*>();
+        for (const QChar c : words.value(language, QStringLiteral("help")))
+            QTest::sendKeyEvent(QTest::Click, search->field(), Qt::Key_unknown, QString(c), {});
+        shot("help-search-typed");
+        QTest::keyClick(search->field(), Qt::Key_Return);
+        QTest::keyClick(&help, Qt::Key_F3);
+        shot("help-search-found");
+        auto* index = help.findChild<HelpIndexPanel*>();
+        help.findChild<QTabWidget*>()->setCurrentWidget(index);
+        QTest::keyClicks(index->field(), "co");
+        shot("help-index");
     }
 #endif
     return 0;

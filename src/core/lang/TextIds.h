@@ -152,9 +152,28 @@ enum class Text : int {
     Discard = 204,              // drop unsaved changes
     SpreadNameDot = 205,
     FileExistsReplace = 206,
+    HelpCaption = 207, // the help window's title, followed by " — " and the page's title
+    HelpContentsTab = 208,
+    HelpIndexTab = 209,
+    HelpSearchTab = 210,
+    HelpBack = 211,
+    HelpForward = 212,
+    HelpStartPage = 213,
+    HelpPreviousMark = 214,
+    HelpNextMark = 215,
+    HelpSearchHint = 216, // shown in the empty search field
+    HelpIndexHint = 217,  // shown in the empty keyword field
+    HelpNoResults = 218,
+    HelpNoSearchIndex = 219,
+    HelpNoKeywordIndex = 220,
+    HelpNoKeywords = 221,
+    HelpUnavailable = 222,
+    HelpCannotOpen = 223,  // followed by the help file's path
+    HelpPageMissing = 224, // followed by the page's path
+    HelpNoPages = 225,
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 207;
+constexpr int TextLineCount = 226;
 
 } // namespace core

@@ -384,7 +384,8 @@ void TForm1::Contents1Click() {
 }
 
 void TForm1::showHelp(const QString& topic) {
-    HelpLauncher::open(this, opener_, core::contentsHelpFile(st.folders, st.langu), topic);
+    HelpLauncher::open(this, opener_, core::contentsHelpFile(st.folders, st.langu), st.texts,
+                       topic);
 }
 
 void TForm1::Resizeenlargedcard1Click() {

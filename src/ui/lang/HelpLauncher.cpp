@@ -1,5 +1,6 @@
 #include "HelpLauncher.h"
 
+#include "core/lang/InterfaceTexts.h"
 #include "platform/ShellOpener.h"
 
 #ifdef QUORVANE_HAVE_CHM
@@ -18,21 +19,25 @@ HelpLauncher::~HelpLauncher() {
 }
 
 void HelpLauncher::open(QWidget* window, std::shared_ptr<platform::ShellOpener> opener,
-                        const QString& helpFile, const QString& topic) {
+                        const QString& helpFile, const core::InterfaceTexts& texts,
+                        const QString& topic) {
     auto* launcher = window->findChild<HelpLauncher*>(QString(), Qt::FindDirectChildrenOnly);
     if (!launcher) launcher = new HelpLauncher(std::move(opener), window);
-    launcher->open(helpFile, topic);
+    launcher->open(helpFile, texts, topic);
 }
 
-void HelpLauncher::open(const QString& helpFile, const QString& topic) {
+void HelpLauncher::open(const QString& helpFile, const core::InterfaceTexts& texts,
+                        const QString& topic) {
     if (asking_) return; // pressed again before the desktop answered: one help is enough
     asking_ = true;
-    opener_->askHandlerFor(helpFile, this, [this, helpFile, topic](bool desktopHasProgram) {
+    opener_->askHandlerFor(helpFile, this, [this, helpFile, texts, topic](bool desktopHasProgram) {
         asking_ = false;
 #ifdef QUORVANE_HAVE_CHM
-        if (!desktopHasProgram || !opener_->openFile(helpFile)) showOwnWindow(helpFile, topic);
+        if (!desktopHasProgram || !opener_->openFile(helpFile))
+            showOwnWindow(helpFile, texts, topic);
 #else
         Q_UNUSED(desktopHasProgram);
+        Q_UNUSED(texts);
         Q_UNUSED(topic);
         opener_->openFile(helpFile); // without a reader of our own, the desktop may still try
 #endif
@@ -40,9 +45,10 @@ void HelpLauncher::open(const QString& helpFile, const QString& topic) {
 }
 
 #ifdef QUORVANE_HAVE_CHM
-void HelpLauncher::showOwnWindow(const QString& helpFile, const QString& topic) {
+void HelpLauncher::showOwnWindow(const QString& helpFile, const core::InterfaceTexts& texts,
+                                 const QString& topic) {
     if (help_) help_->close(); // one help window is enough
-    auto* help = new HelpWindow(helpFile, nullptr, opener_);
+    auto* help = new HelpWindow(helpFile, texts, nullptr, opener_);
     help->setAttribute(Qt::WA_DeleteOnClose);
     if (!topic.isEmpty()) help->showTopic(topic);
     help->show();

@@ -8,6 +8,9 @@
 
 class QWidget;
 
+namespace core {
+class InterfaceTexts;
+}
 namespace platform {
 class ShellOpener;
 }
@@ -26,15 +29,19 @@ public:
     ~HelpLauncher() override;
 
     // Opens `helpFile` for `window`, through the launcher that `window` keeps for it. The
-    // program's own window shows `topic` (a page of the file) when one is given.
+    // program's own window speaks the language of `texts` and shows `topic` (a page of the file)
+    // when one is given.
     static void open(QWidget* window, std::shared_ptr<platform::ShellOpener> opener,
-                     const QString& helpFile, const QString& topic = {});
+                     const QString& helpFile, const core::InterfaceTexts& texts,
+                     const QString& topic = {});
 
-    void open(const QString& helpFile, const QString& topic = {});
+    void open(const QString& helpFile, const core::InterfaceTexts& texts,
+              const QString& topic = {});
 
 private:
 #ifdef QUORVANE_HAVE_CHM
-    void showOwnWindow(const QString& helpFile, const QString& topic);
+    void showOwnWindow(const QString& helpFile, const core::InterfaceTexts& texts,
+                       const QString& topic);
 #endif
 
     std::shared_ptr<platform::ShellOpener> opener_;

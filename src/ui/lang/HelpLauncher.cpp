@@ -52,6 +52,8 @@ void HelpLauncher::showOwnWindow(const QString& helpFile, const core::InterfaceT
     help->setAttribute(Qt::WA_DeleteOnClose);
     if (!topic.isEmpty()) help->showTopic(topic);
     help->show();
+    help->raise();
+    help->activateWindow(); // the keys go to the help, not to the table behind it
     help_ = help;
 }
 #endif

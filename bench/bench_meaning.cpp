@@ -5,6 +5,7 @@
 // card, so the picture cache never helps; even runs open the card reversed.
 #include "BenchSupport.h"
 #include "core/app/ProgramState.h"
+#include "core/util/TextLimits.h"
 #include "platform/JpegDecoder.h"
 #include "ui/app/TableFrm.h"
 #include "ui/meanings/ShowForm.h"
@@ -113,5 +114,46 @@ int main(int argc, char* argv[]) {
     std::printf("full-size decode of the same picture: median %.2f ms\n", median(decode));
     std::printf("ratio (window / decode), median of %d runs: %.2f (goal: at most 2)\n", runs,
                 median(ratio));
+
+    // The longest meaning texts the limit lets in, each the deck's text of card 0 of a deck of
+    // its own: prose, one word without a break, and lines of one letter.
+    QDir().mkpath(dir.filePath("Pics/Long"));
+    QFile::link(deck + QStringLiteral("/0.jpg"), dir.filePath("Pics/Long/0.jpg"));
+    st.DeskName = QStringLiteral("Long");
+    st.spp.CdCard[0] = 0;
+    st.spp.CdReversed[0] = false;
+    const struct {
+        const char* kind;
+        QString unit;
+    } texts[] = {{"prose", QStringLiteral("lorem ipsum ")},
+                 {"one word", QStringLiteral("x")},
+                 {"lines of one letter", QStringLiteral("x\r\n")}};
+    for (const auto& text : texts) {
+        QByteArray bytes = "\xEF\xBB\xBF";
+        while (bytes.size() + text.unit.size() + 2 < core::TextLimit::MeaningText)
+            bytes += text.unit.toUtf8();
+        bytes += "\r\n";
+        QFile f(dir.filePath("Pics/Long/0.txt"));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        std::vector<double> times;
+        for (int r = 0; r < 5; ++r) {
+            QElapsedTimer t;
+            double painted = 0;
+            QTimer::singleShot(0, [&] {
+                if (auto* form = qobject_cast<ui::TForm4*>(QApplication::activeModalWidget())) {
+                    form->repaint();
+                    painted = t.nsecsElapsed() / 1e6;
+                    form->reject();
+                }
+            });
+            t.start();
+            click(position);
+            times.push_back(painted);
+        }
+        std::printf("meaning window with %lld KB of %s: median %.1f ms (goal: under 200)\n",
+                    bytes.size() >> 10, text.kind, median(times));
+    }
     return 0;
 }

@@ -4,18 +4,22 @@
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
 #include "core/app/ProgramState.h"
+#include "core/deck/CardFiles.h"
 #include "core/deck/PictureCache.h"
+#include "core/util/TextLimits.h"
 #include "platform/ShellOpener.h"
 #include "ui/app/About.h"
 #include "ui/app/DialogHost.h"
 #include "ui/app/Resize.h"
 #include "ui/app/TableFrm.h"
+#include "ui/common/BoundedTextEdit.h"
 #include "ui/meanings/SelSave.h"
 #include "ui/meanings/ShowForm.h"
 #include "ui/spreads/PositionImage.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -242,6 +246,32 @@ private slots:
         QCOMPARE(shown, QStringLiteral("Pasted Upright\nmeaning\n"));
         QCOMPARE(bytesOf(path("Pics/Deck/46.txt")), QByteArray("\xEF\xBB\xBFThird\r\n"));
         QVERIFY(st.savethis && !st.saveall);
+    }
+
+    // The meaning box holds no more than a meaning file may: a paste is cut to fit, typing at the
+    // limit adds nothing, and what is saved opens again.
+    void longPasteIsCutToTheLimit() {
+        DialogHost host(st, pictures, nullptr);
+        qint64 pasted = 0, typed = 0;
+        whenOpen<TForm4>([&](TForm4* w) {
+            w->Memo1->selectAll();
+            QGuiApplication::clipboard()->setText(QString(100000, u'x'));
+            w->Memo1->paste();
+            pasted = BoundedTextEdit::savedSize(w->Memo1->toPlainText());
+            QTest::keyClicks(w->Memo1, "more");
+            QTest::keyClick(w->Memo1, Qt::Key_Return);
+            typed = BoundedTextEdit::savedSize(w->Memo1->toPlainText());
+            whenOpen<TForm13>([](TForm13* d) { d->Button1->click(); });
+            w->BitBtn2->click();
+            w->reject();
+        });
+        host.openMeaning(46, false, QString());
+        QVERIFY2(pasted <= core::TextLimit::MeaningText &&
+                     pasted > core::TextLimit::MeaningText - 8,
+                 qPrintable(QString::number(pasted)));
+        QCOMPARE(typed, pasted);
+        QCOMPARE(core::LoadMeaningText(st.folders, "Deck", "English", 46, false).size(),
+                 pasted - 3);
     }
 
     // A save that cannot be written says so, and the edit stays unsaved.

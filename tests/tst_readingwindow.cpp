@@ -3,6 +3,7 @@
 #include "SteppingPacer.h"
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
+#include "core/util/TextFiles.h"
 #include "ui/app/TableFrm.h"
 #include "ui/output/CommForm.h"
 
@@ -164,6 +165,73 @@ private slots:
         // OK puts the standing comments window away.
         QTest::mouseClick(w.commfo->Button1, Qt::LeftButton);
         QVERIFY(!w.commfo->isVisible());
+    }
+
+    // A name with the date's dots in it, as the one offered in most languages ("31.12.2024 -
+    // Three"), still gets the extension, so the reading is listed by Open and opens with a double
+    // click. A file already there under that name is replaced only when the user says so.
+    void aNameWithDotsGetsTheExtension() {
+        TForm1::Options o;
+        o.tarotDir = dir.path();
+        o.settingsFile = dir.filePath("settings/Tarot.reg");
+        o.screen = QRect(0, 0, 1024, 768);
+        auto pacer = std::make_shared<SteppingPacer>();
+        o.pacer = pacer;
+        TForm1 w(o);
+        auto& st = w.state();
+        st.cuttingdeck = false;
+        w.operations().startReading(QStringLiteral("Three"));
+        w.operations().SpeedButton1Click();
+        pacer->run(3);
+        w.operations().SpeedButton2Click();
+        pacer->run();
+        for (int slot = 0; st.CurrentCard < 3; ++slot)
+            w.operations().onclick(slot);
+        QVERIFY(st.SpreadReady);
+
+        const QString dotted = dir.filePath("Saved/31.12.2024 - Three");
+        const auto save = [&](const std::function<void(QWidget*)>& replace) {
+            ModalScript script;
+            script.steps.push_back(
+                {"ui::TForm9", [](QWidget* m) { static_cast<QDialog*>(m)->accept(); }});
+            script.steps.push_back({"QFileDialog", [&](QWidget* m) { answerFile(m, dotted); }});
+            if (replace) {
+                script.steps.push_back({"QMessageBox", replace});
+                // Refused: the file dialog comes back, and is cancelled.
+                script.steps.push_back(
+                    {"QFileDialog", [](QWidget* m) { static_cast<QDialog*>(m)->reject(); }});
+            }
+            w.Savecurrentreading1->trigger();
+            return script.seen;
+        };
+        save(nullptr);
+        const QString path = dotted + ".reading";
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(!QFileInfo::exists(dotted));
+
+        testsupport::writeFile(path, "kept");
+        QString question;
+        save([&](QWidget* m) {
+            auto* box = static_cast<QMessageBox*>(m);
+            question = box->windowTitle() + u'|' + box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == "T1") b->click();
+        });
+        QCOMPARE(question, "T193|T206\n" + QDir::toNativeSeparators(path));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        kept.close();
+
+        // Saying OK replaces it; a name typed with the extension in capitals keeps it.
+        save([](QWidget* m) {
+            for (QAbstractButton* b : static_cast<QMessageBox*>(m)->buttons())
+                if (b->text() == "T0") b->click();
+        });
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().startsWith("\xEF\xBB\xBF"
+                                          "3\r\nThree"));
+        QCOMPARE(core::withExtension("a/b.READING", "reading"), QStringLiteral("a/b.READING"));
     }
 
     // A reading given on the command line (a double click in the file manager) is on the table

@@ -12,9 +12,14 @@
 #include "core/deck/Random.h"
 #include "core/output/ReadingFile.h"
 #include "core/output/ReportText.h"
+#include "core/util/TextLimits.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace core;
 
@@ -333,7 +338,19 @@ private slots:
         QTest::newRow("row card above 78") << with(4, "79,0,0");
         QTest::newRow("position card negative") << with(83, "-5,0");
         QTest::newRow("a card twice in the row") << with(5, "0,0,0");
-        QTest::newRow("invalid UTF-8") << bytesOf(good) + "\xC3\x28\xFF\r\n";
+        // Raw bytes in place of one line.
+        auto withBytes = [&](int line, const QByteArray& raw) {
+            QByteArray bytes = "\xEF\xBB\xBF";
+            for (int i = 0; i < good.size(); ++i)
+                bytes += (i == line ? raw : good[i].toUtf8()) + "\r\n";
+            return bytes;
+        };
+        QTest::newRow("invalid UTF-8 in the deck's name") << withBytes(2, "Vell\xC3\x28oran");
+        QTest::newRow("invalid UTF-8 in the spread's name") << withBytes(1, "Thr\xFF"
+                                                                            "ee");
+        QTest::newRow("invalid UTF-8 in a card") << withBytes(20, "1\xFF"
+                                                                  "6,0,0");
+        QTest::newRow("more positions than a spread can have") << with(0, "80");
         QTest::newRow("spread name with ../") << with(1, "../English/Three");
         QTest::newRow("spread name ..") << with(1, "..");
         QTest::newRow("deck name with a separator") << with(2, "Velloran/../..");
@@ -474,17 +491,106 @@ private slots:
         QCOMPARE(view.messages, QStringList{"T202 'Gone'."});
         view.messages.clear();
 
-        // Line 1 disagrees with the spread: the spread's own count of positions is read, and the
-        // rest is comment. A comment of a megabyte comes back whole.
+        // One bad byte in the comment costs only that character.
         QStringList lines = soundFile(78, "Three", "Other", {{5, false}, {6, false}, {7, false}});
-        lines[0] = "2";
-        const QString big(1 << 20, u'x');
-        lines << "  " + big + "  ";
-        QVERIFY(readings->openReading(write("big.reading", bytesOf(lines))));
+        lines << "Caf\xC3 au lait"
+              << "next line";
+        QByteArray bytes = "\xEF\xBB\xBF";
+        for (const QString& line : lines)
+            bytes +=
+                (line.startsWith("Caf") ? QByteArray("Caf\xC3 au lait") : line.toUtf8()) + "\r\n";
+        QVERIFY(readings->openReading(write("byte.reading", bytes)));
         QCOMPARE(st.DeskName, QStringLiteral("Other"));
         QCOMPARE(st.spp.CdCard[2], 7);
-        QCOMPARE(view.commentShown, big + "\r\n");
+        QCOMPARE(view.commentShown, QStringLiteral("Caf\uFFFD au lait\r\nnext line\r\n"));
         QVERIFY(view.messages.isEmpty());
+
+        // A comment as long as a comment may be comes back whole.
+        lines = soundFile(78, "Three", "Other", {{5, false}, {6, false}, {7, false}});
+        const QString big(TextLimit::CommentText - 2, u'x');
+        lines << big;
+        QVERIFY(readings->openReading(write("big.reading", bytesOf(lines))));
+        QCOMPARE(view.commentShown, big + "\r\n");
+    }
+
+    // A reading whose spread has changed since it was saved: the file's own count of position
+    // lines is read, the cards are laid into the positions the spread has now, the comment stays
+    // a comment, and the user is told. New positions wait, empty, for cards from the row.
+    void spreadChangedSince_data() {
+        QTest::addColumn<QList<ReadingCard>>("placed");
+        QTest::addColumn<int>("laid");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("a position added")
+            << QList<ReadingCard>{{5, false}, {6, true}} << 2 << "T68\r\nfuture";
+        QTest::newRow("a position removed")
+            << QList<ReadingCard>{{5, false}, {6, true}, {7, false}, {8, false}} << 3 << "T116";
+    }
+    void spreadChangedSince() {
+        QFETCH(QList<ReadingCard>, placed);
+        QFETCH(int, laid);
+        QFETCH(QString, prompt);
+        QStringList lines = soundFile(78, "Three", "Velloran", placed);
+        lines << "the comment";
+        QVERIFY(readings->openReading(write("changed.reading", bytesOf(lines))));
+        QCOMPARE(view.messages, QStringList{"T203"});
+        QCOMPARE(st.spp.CdCount, 3);
+        QCOMPARE(st.CurrentCard, laid);
+        for (int i = 0; i < laid; ++i)
+            QCOMPARE(st.spp.CdCard[i], placed[i].number);
+        QCOMPARE(tableLabels(st).prompt, prompt);
+        QCOMPARE(view.commentShown, QStringLiteral("the comment\r\n"));
+        // A card saved in a position that is gone stays in the row.
+        for (int k = laid; k < placed.size(); ++k)
+            for (int slot = 0; slot < 78; ++slot)
+                if (st.crd[slot].number == placed[k].number)
+                    QVERIFY(st.crd[slot].x != TCard::OffTable);
+        if (laid < 3) {
+            // The empty position takes the next card drawn from the row.
+            int slot = 0;
+            while (st.crd[slot].x == TCard::OffTable)
+                ++slot;
+            ops->onclick(slot);
+            QCOMPARE(st.CurrentCard, 3);
+            QCOMPARE(st.spp.CdCard[2], st.crd[slot].number);
+        }
+    }
+
+    // What is no reading file is refused without reading it: a file larger than any reading, a
+    // pipe (which would wait for ever), a device without end, a folder.
+    void notAReadingFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("comment over the limit") << "long comment";
+        QTest::newRow("pipe") << "fifo";
+        QTest::newRow("device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void notAReadingFile() {
+        QFETCH(QString, kind);
+        QString path = dir.filePath("Saved/odd.reading");
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (kind == "long comment") {
+            QStringList lines =
+                soundFile(78, "Three", "Velloran", {{5, false}, {6, false}, {7, false}});
+            lines << QString(TextLimit::ReadingFile, u'x');
+            write("odd.reading", bytesOf(lines));
+        } else if (kind == "fifo") {
+#ifdef Q_OS_UNIX
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+            QSKIP("no pipes in the file system here");
+#endif
+        } else if (kind == "device") {
+            path = QStringLiteral("/dev/zero");
+            if (!QFileInfo::exists(path)) QSKIP("no /dev/zero here");
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        playReading("Three");
+        const QStringList before = snapshot(st);
+        QVERIFY(!readings->openReading(path));
+        QCOMPARE(view.messages, QStringList{noSuchFile});
+        QCOMPARE(snapshot(st), before);
     }
 
     // A spread name that differs from the catalogue's only in letter case takes the catalogue's

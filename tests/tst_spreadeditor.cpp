@@ -181,6 +181,13 @@ private slots:
                 << QStringLiteral("x") + c << forbidden << false;
         QTest::newRow("free") << "My own"
                               << "" << false;
+        const QString dot = QStringLiteral("A spread name cannot begin or end with a dot.");
+        QTest::newRow(".hidden") << ".hidden" << dot << false;
+        QTest::newRow("ends with a dot") << "Mine." << dot << false;
+        QTest::newRow("a dot inside") << "Mr. Crowley's cross"
+                                      << "" << false;
+        QTest::newRow("letters of another language") << "Кельтский крест мой"
+                                                     << "" << false;
         QTest::newRow("internal name in another case") << "mY oWN SpReAd"
                                                        << "" << true;
         QTest::newRow("internal name of a built-in spread") << "seven cards ELLIPSE"

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +36,16 @@ template <class T> void whenModal(std::function<void(T*)> act, int tries = 200) 
     });
 }
 
+// Types `text` key by key, in any language (QTest::keyClicks knows only ASCII).
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 class TestSpreadEditorForm : public QObject {
     Q_OBJECT
 
@@ -47,7 +59,8 @@ private slots:
 
     // Spreads > Create new...: Add, drag the frame, nudge it with the keys, right-click for its
     // explanation, Save with a name; the file holds the place and the catalogue lists the spread
-    // at once.
+    // at once. A line break pasted into the explanation or the name becomes a blank, and the name
+    // keeps every letter of its language.
     void addDragAndSave() {
         TForm1::Options o;
         o.tarotDir = dir.path();
@@ -81,14 +94,17 @@ private slots:
             moved = frame->pos();
             whenModal<TForm7>([&](TForm7* dialog) {
                 explanationCaption = dialog->windowTitle();
-                dialog->Edit1->setText(QStringLiteral("Where it lies"));
+                QGuiApplication::clipboard()->setText(QStringLiteral("Where\r\nit lies"));
+                dialog->Edit1->paste();
                 QTest::mouseClick(dialog->Button1, Qt::LeftButton);
             });
             QTest::mouseClick(frame, Qt::RightButton);
             whenModal<TForm7>([&](TForm7* dialog) {
                 nameCaption = dialog->windowTitle();
                 nameBoxHidden = dialog->CheckBox1->isHidden();
-                QTest::keyClicks(dialog->Edit1, QStringLiteral("Drawn"));
+                typeText(dialog->Edit1, QStringLiteral("Кельтский крест"));
+                QGuiApplication::clipboard()->setText(QStringLiteral("\nмой"));
+                dialog->Edit1->paste();
                 QTest::keyClick(dialog->Edit1, Qt::Key_Return);
             });
             QTest::mouseClick(editor->SpeedButton4, Qt::LeftButton);
@@ -102,10 +118,11 @@ private slots:
         QCOMPARE(explanationCaption, QStringLiteral("T1291"));
         QCOMPARE(nameCaption, QStringLiteral("T131"));
         QVERIFY(nameBoxHidden);
-        QCOMPARE(
-            core::readTextLines(dir.filePath("Spreads/Drawn.spread"), core::TextLimit::SpreadFile),
-            QStringList({"1", "159,91,Where it lies"}));
-        QCOMPARE(w.state().Spreads, (QStringList{"Drawn", "Other"}));
+        const QString name = QStringLiteral("Кельтский крест мой");
+        QCOMPARE(core::readTextLines(dir.filePath("Spreads/" + name + ".spread"),
+                                     core::TextLimit::SpreadFile),
+                 QStringList({"1", "159,91,Where it lies"}));
+        QCOMPARE(w.state().Spreads, (QStringList{"Other", name}));
     }
 };
 

@@ -91,14 +91,14 @@ bool SavedReadings::openReading(const QString& path) {
                             QStringLiteral("'."));
         return false;
     }
-    // The spread as it is now says how many position lines follow the row.
+    // The spread must still be readable; it may have more or fewer positions than it had.
     TSpreadParser probe;
     probe.ResetParser();
     if (!ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth)) {
         dialogs.showMessage(st.text(Text::SpreadDamaged));
         return false;
     }
-    if (!parseReadingBody(*lines, probe.CdCount, *reading)) {
+    if (!parseReadingBody(*lines, *reading)) {
         dialogs.showMessage(st.text(Text::NoSuchFile));
         return false;
     }
@@ -168,7 +168,10 @@ void SavedReadings::layOut(const ReadingRecord& r) {
     }
 
     st.signsneeded = 0;
-    st.controls.prompt = {Prompt::Kind::ReadingOpened};
+    // A spread that has gained positions since leaves them empty, to be drawn from the row.
+    st.controls.prompt = st.CurrentCard < st.spp.CdCount
+                             ? Prompt{Prompt::Kind::Position, st.CurrentCard}
+                             : Prompt{Prompt::Kind::ReadingOpened};
     st.cantoggle = true;
     observer.controlsChanged();
     observer.tableChanged();
@@ -180,6 +183,7 @@ void SavedReadings::layOut(const ReadingRecord& r) {
     if (deckMissing)
         dialogs.showMessage(st.text(Text::ReadingDeckMissing) + QStringLiteral(" '") + r.deck +
                             QStringLiteral("'."));
+    if (r.positionCount != st.spp.CdCount) dialogs.showMessage(st.text(Text::SpreadChangedSince));
 }
 
 } // namespace core

@@ -3,7 +3,6 @@
 #include "core/deck/CardNumbers.h"
 #include "core/util/TextFiles.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -92,19 +91,39 @@ WriteOutcome writeReadingFile(const QString& path, const ReadingRecord& reading)
 std::optional<QStringList> readingLinesFromBytes(const QByteArray& bytes) {
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(view);
-    if (decoder.hasError()) return std::nullopt;
-    QStringList lines = splitLines(text);
-    for (QString& line : lines)
-        line = trimControls(line);
+    // Line breaks are single bytes that never occur inside a UTF-8 sequence, so the lines are
+    // cut before they are decoded, each on its own.
+    QStringList lines;
+    bool damaged = false;
+    const auto take = [&](QByteArrayView raw) {
+        QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString line = strict.decode(raw);
+        if (strict.hasError()) {
+            // The spread's and the deck's names must be read exactly; anywhere else a bad byte
+            // becomes a replacement character (a number with one is no number, and a comment
+            // keeps the rest of its text).
+            damaged = damaged || lines.size() == 1 || lines.size() == 2;
+            line = QString::fromUtf8(raw);
+        }
+        lines << trimControls(line);
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char c = view[i];
+        if (c != '\r' && c != '\n') continue;
+        take(view.sliced(start, i - start));
+        if (c == '\r' && i + 1 < view.size() && view[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < view.size()) take(view.sliced(start));
+    if (damaged) return std::nullopt;
     return lines;
 }
 
 std::optional<QStringList> readReadingLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return readingLinesFromBytes(file.readAll());
+    const auto bytes = readFileBytes(path, TextLimit::ReadingFile);
+    if (!bytes) return std::nullopt;
+    return readingLinesFromBytes(*bytes);
 }
 
 std::optional<ReadingRecord> parseReadingHead(const QStringList& lines) {
@@ -130,8 +149,9 @@ std::optional<ReadingRecord> parseReadingHead(const QStringList& lines) {
     return r;
 }
 
-bool parseReadingBody(const QStringList& lines, int positions, ReadingRecord& r) {
+bool parseReadingBody(const QStringList& lines, ReadingRecord& r) {
     const int c = r.cardsInPlay;
+    const int positions = r.positionCount;
     if (c < 0 || c > MaxCards || positions < 0 || positions > MaxCards) return false;
     if (lines.size() < 4 + qsizetype(c) + positions) return false;
 

@@ -28,7 +28,7 @@ struct ReadingCard {
 //   number,reversed                    one line per position
 //   comment lines                      only when there is a comment
 struct ReadingRecord {
-    int positionCount = 0;
+    int positionCount = 0; // the spread's positions when the reading was saved
     QString spread;
     QString deck;
     int cardsInPlay = 0;
@@ -55,21 +55,24 @@ QStringList readingFileLines(const ReadingRecord& reading);
 // Writes the file; the old file is replaced only once the new one is complete.
 WriteOutcome writeReadingFile(const QString& path, const ReadingRecord& reading);
 
-// Reading a file is done in two steps, because how many position lines there are depends on the
-// spread as it is now.
+// Reading a file is done in two steps: the head names the spread, which must be found and read
+// before the rest is laid.
 //
 // The file's lines, decoded as UTF-8 (a byte order mark is skipped) and trimmed of blanks and
-// control characters at both ends. Nothing when the bytes are not valid UTF-8.
+// control characters at both ends. Invalid bytes become replacement characters, except in the
+// spread's and the deck's names: then nothing.
 std::optional<QStringList> readingLinesFromBytes(const QByteArray& bytes);
-// Nothing when the file cannot be read or is not valid UTF-8.
+// Nothing when the file is no regular file, is larger than a reading file can be, cannot be read
+// or names its spread or deck with invalid bytes.
 std::optional<QStringList> readReadingLines(const QString& path);
 // Lines 1 to 4: the spread, the deck, C and the four options. Nothing when the file is damaged:
 // too few lines, a number that is not one, C outside 0..79, a deck or spread name that is not a
 // plain name.
 std::optional<ReadingRecord> parseReadingHead(const QStringList& lines);
-// The row, the `positions` position lines and the comment, into `reading`. False when the file is
-// damaged: too few lines, a card number that is not one or lies outside 0..78, a card twice in
-// the row, or a laid card that is not in play when no spare slot is left for it (C = 79).
-bool parseReadingBody(const QStringList& lines, int positions, ReadingRecord& reading);
+// The row, the position lines (as many as line 1 says: the spread may have changed since) and the
+// comment, into `reading`. False when the file is damaged: too few lines, more positions than a
+// spread can have, a card number that is not one or lies outside 0..78, a card twice in the row,
+// or a laid card that is not in play when no spare slot is left for it (C = 79).
+bool parseReadingBody(const QStringList& lines, ReadingRecord& reading);
 
 } // namespace core

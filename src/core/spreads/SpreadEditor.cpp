@@ -4,6 +4,7 @@
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadFiles.h"
 #include "core/util/Rounding.h"
+#include "core/util/TextFiles.h"
 
 #include <QLocale>
 
@@ -124,7 +125,8 @@ void SpreadEditor::moveTo(int i, QPoint at) {
 
 void SpreadEditor::setExplanation(int i, const QString& text, bool significator) {
     if (i < 0 || i >= spp.CdCount) return;
-    spp.CdExplain[i] = text;
+    // The box has one line, but a pasted text may bring line breaks, which would break the file.
+    spp.CdExplain[i] = oneLine(text);
     if (spp.CdSign[i] == significator) return;
     spp.CdSign[i] = significator;
     spp.CdCountSign += significator ? 1 : -1;
@@ -188,6 +190,9 @@ QString SpreadEditor::nameProblem(const QString& name, const InterfaceTexts& tex
     const QString forbidden = QString::fromUtf16(ForbiddenNameCharacters);
     for (const QChar c : forbidden)
         if (name.contains(c)) return texts.text(Text::SpreadNameForbidden) + u' ' + forbidden;
+    // A file whose name begins with a dot is hidden and never listed; one ending in a dot cannot
+    // be made on every system.
+    if (name.startsWith(u'.') || name.endsWith(u'.')) return texts.text(Text::SpreadNameDot);
     return QString();
 }
 
@@ -214,8 +219,9 @@ bool SpreadEditor::Save(SpreadEditorDialogs& dialogs, const InterfaceTexts& text
     if (createnew) {
         const auto asked = dialogs.askSpreadName();
         if (!asked) return false;
-        // Blanks around a name are never meant; a name of blanks alone is no name.
-        name = asked->trimmed();
+        // Blanks around a name are never meant; a name of blanks alone is no name. Pasted line
+        // breaks become blanks.
+        name = oneLine(*asked).trimmed();
         if (const QString problem = nameProblem(name, texts); !problem.isEmpty()) {
             dialogs.showMessage(problem);
             return false;

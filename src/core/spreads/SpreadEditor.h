@@ -81,7 +81,8 @@ public:
     // Why the positions cannot be saved (interface text 121, or 122 with the numbers of the
     // unexplained positions); empty when they can.
     QString positionsProblem(const InterfaceTexts& texts) const;
-    // Why `name` cannot be a spread's name (interface text 132 or 133); empty when it can.
+    // Why `name` cannot be a spread's name (interface text 132, 133, or the one for a dot at
+    // either end); empty when it can. Letters of every language are welcome.
     static QString nameProblem(const QString& name, const InterfaceTexts& texts);
     // Whether `name` is already in the catalogue, by internal or display name, in any case.
     static bool nameTaken(const QString& name, const QStringList& catalogue,

@@ -29,6 +29,8 @@ QStringList decodeLines(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes) {
+    // Only a regular file: a pipe would hold the program up for ever, a device never ends.
+    if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes) return std::nullopt;
     QByteArray bytes = file.read(maxBytes + 1);
@@ -60,6 +62,15 @@ WriteOutcome writeTextLines(const QString& path, const QStringList& lines) {
     return writeWholeFile(path, textFileBytes(lines));
 }
 
+QString oneLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029) ||
+            c == QChar(0x85))
+            c = u' ';
+    return text;
+}
+
 QString trimControls(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -68,6 +79,11 @@ QString trimControls(const QString& text) {
     while (end > begin && text[end - 1].unicode() <= 32)
         --end;
     return text.mid(begin, end - begin);
+}
+
+QString withExtension(const QString& path, const QString& extension) {
+    const QString ending = u'.' + extension;
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
 }
 
 bool isPlainName(const QString& name) {

@@ -19,9 +19,10 @@ QStringList splitLines(const QString& text);
 // become replacement characters; they never stop the reading.
 QStringList decodeLines(const QByteArray& bytes);
 
-// The bytes of a file of at most `maxBytes` (a TextLimit); empty when it cannot be read or is
-// larger. The size is checked before reading, and the read stops past the limit as well (a file
-// that grows, or one that reports no size).
+// The bytes of a regular file of at most `maxBytes` (a TextLimit); empty when it cannot be read,
+// is larger, or is no regular file (a pipe, a device, a folder). The size is checked before
+// reading, and the read stops past the limit as well (a file that grows, or one that reports no
+// size).
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes);
 
 // Whether `path` is a file no larger than `maxBytes`, judged by its size alone.
@@ -36,8 +37,15 @@ QByteArray textFileBytes(const QStringList& lines);
 // only when the new one has been written completely.
 WriteOutcome writeTextLines(const QString& path, const QStringList& lines);
 
+// The text on one line: every line break in it (CR LF, CR, LF, and the Unicode line and paragraph
+// separators) becomes a blank.
+QString oneLine(QString text);
+
 // Removes blanks and control characters (code points up to 32) at both ends.
 QString trimControls(const QString& text);
+
+// `path` with ".<extension>" added unless its name ends in it already (in any letter case).
+QString withExtension(const QString& path, const QString& extension);
 
 // A name that arrived from outside (a deck, spread or language name) is used only as a plain file
 // or folder name: no path separators, no "." or "..", nothing empty.

@@ -8,6 +8,7 @@
 #include "core/meanings/SelectCardList.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadArea.h"
+#include "core/util/TextFiles.h"
 #include "ui/app/About.h"
 #include "ui/app/Resize.h"
 #include "ui/deck/SelectDk.h"
@@ -22,7 +23,9 @@
 #include "ui/spreads/SelectSp.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
@@ -145,10 +148,29 @@ std::optional<QString> DialogHost::chooseReadingFile(const FileRequest& request)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen.first();
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString chosen = dialog.selectedFiles().value(0);
+        if (chosen.isEmpty()) return std::nullopt;
+        if (!request.save) return chosen;
+        // The dialog adds the extension only to a name without a dot, and the date puts dots
+        // into nearly every name offered.
+        const QString path = core::withExtension(chosen, QStringLiteral("reading"));
+        // The dialog has asked about the name as typed, not about the one with the extension.
+        if (path == chosen || !QFileInfo::exists(path) || confirmReplace(path)) return path;
+    }
+    return std::nullopt;
+}
+
+bool DialogHost::confirmReplace(const QString& path) {
+    QMessageBox box(QMessageBox::Question, st.text(Text::OverwriteCaption),
+                    st.text(Text::FileExistsReplace) + u'\n' + QDir::toNativeSeparators(path),
+                    QMessageBox::NoButton, window_);
+    QPushButton* ok = box.addButton(st.text(Text::Ok), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(st.text(Text::Cancel), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == ok;
 }
 
 void DialogHost::warnExtraDeck() {

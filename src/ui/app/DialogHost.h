@@ -56,6 +56,9 @@ public:
     void showAbout(std::function<void()> openHelp);
 
 private:
+    // Asks whether the file at `path` may be replaced.
+    bool confirmReplace(const QString& path);
+
     core::ProgramState& st;
     core::PictureCache& pictures_;
     QWidget* window_;

@@ -1,6 +1,8 @@
 #include "ShowForm.h"
 
 #include "core/app/Defaults.h"
+#include "core/util/TextLimits.h"
+#include "ui/common/BoundedTextEdit.h"
 #include "ui/common/FitText.h"
 #include "ui/meanings/SelSave.h"
 
@@ -75,7 +77,7 @@ TForm4::TForm4(const Request& request, core::MeaningEdit& edit, QWidget* parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (!request.picture.isNull()) Image1->setPixmap(QPixmap::fromImage(request.picture));
 
-    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1 = new BoundedTextEdit(core::TextLimit::MeaningText, Panel1);
     Memo1->setGeometry(QRect(QPoint(W - request.memo.width() - 29, 80), request.memo));
     Memo1->setFont(pixelFont(font(), 15));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

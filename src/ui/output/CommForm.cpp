@@ -1,5 +1,8 @@
 #include "CommForm.h"
 
+#include "core/util/TextLimits.h"
+#include "ui/common/BoundedTextEdit.h"
+
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,7 +21,7 @@ bool isEnter(const QKeyEvent* key) {
 TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Comments"));
     setFixedSize(291, 163);
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new BoundedTextEdit(core::TextLimit::CommentText, this);
     Memo1->setGeometry(16, 16, 257, 97);
     Memo1->setTabChangesFocus(true);
     Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Quorvane and runs the whole test suite headless.
+# Builds Quorvane with warnings taken as errors and runs the whole test suite headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh "$@"
+bash scripts/build.sh -DQUORVANE_WERROR=ON "$@"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -103,13 +103,15 @@ int main(int argc, char* argv[]) {
             shot("save-choice");
             d->CheckBox1->setChecked(false);
             d->CheckBox2->setChecked(false);
-            d->Button1->click();
+            shot("save-choice-none-ticked");
+            d->Button2->click();
         });
         f->BitBtn2->click();
         f->Memo1->insertPlainText(QStringLiteral("+ "));
         whenOpen<QMessageBox>([](QMessageBox* box) {
             shot("close-question");
-            box->reject();
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::DestructiveRole) b->click();
         });
         f->reject();
     });

@@ -69,19 +69,13 @@ int main(int argc, char* argv[]) {
     table.ScrollBox1->show();
     QWidget* position = table.ScrollBox1->crdbmp[0];
 
-    std::vector<double> open, decode, ratio;
+    // Clicks the position and times the meaning window until it is painted whole; 0 when it did
+    // not open.
     QSize shown;
-    for (int r = 0; r < runs; ++r) {
-        const int card = (r * 29 + 3) % 78; // a different card each run
-        st.spp.CdCard[0] = card;
-        st.spp.CdChosen[0] = true;
-        st.spp.CdOpened[0] = true;
-        st.spp.CdReversed[0] = r % 2 == 0;
-
+    const auto openMeaning = [&] {
         QElapsedTimer t;
         double painted = 0;
         QTimer::singleShot(0, [&] {
-            // The window is up: paint it whole, then stop the clock.
             if (auto* form = qobject_cast<ui::TForm4*>(QApplication::activeModalWidget())) {
                 form->repaint();
                 painted = t.nsecsElapsed() / 1e6;
@@ -91,6 +85,17 @@ int main(int argc, char* argv[]) {
         });
         t.start();
         click(position);
+        return painted;
+    };
+
+    std::vector<double> open, decode, ratio;
+    for (int r = 0; r < runs; ++r) {
+        const int card = (r * 29 + 3) % 78; // a different card each run
+        st.spp.CdCard[0] = card;
+        st.spp.CdChosen[0] = true;
+        st.spp.CdOpened[0] = true;
+        st.spp.CdReversed[0] = r % 2 == 0;
+        const double painted = openMeaning();
         if (painted <= 0) {
             std::fprintf(stderr, "the meaning window did not open for card %d\n", card);
             return 1;
@@ -138,22 +143,10 @@ int main(int argc, char* argv[]) {
         f.write(bytes);
         f.close();
         std::vector<double> times;
-        for (int r = 0; r < 5; ++r) {
-            QElapsedTimer t;
-            double painted = 0;
-            QTimer::singleShot(0, [&] {
-                if (auto* form = qobject_cast<ui::TForm4*>(QApplication::activeModalWidget())) {
-                    form->repaint();
-                    painted = t.nsecsElapsed() / 1e6;
-                    form->reject();
-                }
-            });
-            t.start();
-            click(position);
-            times.push_back(painted);
-        }
+        for (int r = 0; r < 5; ++r)
+            times.push_back(openMeaning());
         std::printf("meaning window with %lld KB of %s: median %.1f ms (goal: under 200)\n",
-                    bytes.size() >> 10, text.kind, median(times));
+                    static_cast<long long>(bytes.size() >> 10), text.kind, median(times));
     }
     return 0;
 }

@@ -73,6 +73,16 @@ class TestReadingWindow : public QObject {
 
     QTemporaryDir dir;
 
+    // The table on a 1024 × 768 screen in the test's program folder.
+    TForm1::Options options(std::shared_ptr<core::Pacer> pacer) const {
+        TForm1::Options o;
+        o.tarotDir = dir.path();
+        o.settingsFile = dir.filePath("settings/Tarot.reg");
+        o.screen = QRect(0, 0, 1024, 768);
+        o.pacer = std::move(pacer);
+        return o;
+    }
+
 private slots:
     void initTestCase() {
         testsupport::writeNumberedEnglishPack(dir.path());
@@ -85,11 +95,7 @@ private slots:
 
     void saveAndReopenThroughTheDialogs() {
         auto pacer = std::make_shared<SteppingPacer>();
-        TForm1::Options o;
-        o.tarotDir = dir.path();
-        o.settingsFile = dir.filePath("settings/Tarot.reg");
-        o.screen = QRect(0, 0, 1024, 768);
-        o.pacer = pacer;
+        TForm1::Options o = options(pacer);
         o.randomSeed = 3;
         TForm1 w(o);
         w.show();
@@ -171,13 +177,8 @@ private slots:
     // Three"), still gets the extension, so the reading is listed by Open and opens with a double
     // click. A file already there under that name is replaced only when the user says so.
     void aNameWithDotsGetsTheExtension() {
-        TForm1::Options o;
-        o.tarotDir = dir.path();
-        o.settingsFile = dir.filePath("settings/Tarot.reg");
-        o.screen = QRect(0, 0, 1024, 768);
         auto pacer = std::make_shared<SteppingPacer>();
-        o.pacer = pacer;
-        TForm1 w(o);
+        TForm1 w(options(pacer));
         auto& st = w.state();
         st.cuttingdeck = false;
         w.operations().startReading(QStringLiteral("Three"));
@@ -262,11 +263,8 @@ private slots:
         const QString path = dir.filePath("Saved/given.reading");
         QFile::remove(path);
         if (!content.isEmpty()) testsupport::writeFile(path, content);
-        TForm1::Options o;
-        o.tarotDir = dir.path();
+        TForm1::Options o = options(std::make_shared<core::ImmediatePacer>());
         o.settingsFile = dir.filePath("settings/given.reg");
-        o.screen = QRect(0, 0, 1024, 768);
-        o.pacer = std::make_shared<core::ImmediatePacer>();
         o.openAtStart = path;
         ModalScript script;
         TForm1 w(o);

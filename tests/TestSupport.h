@@ -52,6 +52,21 @@ inline QByteArray jpegBytes(int w = 40, int h = 60) {
     return bytes;
 }
 
+// The JPEG's width and height in its frame header (baseline or progressive) set to other values,
+// the picture data left as it was: a picture that claims a size it does not have.
+inline QByteArray withFrameSize(QByteArray bytes, quint16 w, quint16 h) {
+    for (qsizetype i = 2; i + 9 < bytes.size(); ++i) {
+        if (uchar(bytes[i]) != 0xFF || (uchar(bytes[i + 1]) != 0xC0 && uchar(bytes[i + 1]) != 0xC2))
+            continue;
+        bytes[i + 5] = char(h >> 8);
+        bytes[i + 6] = char(h & 0xFF);
+        bytes[i + 7] = char(w >> 8);
+        bytes[i + 8] = char(w & 0xFF);
+        return bytes;
+    }
+    return {};
+}
+
 // List.lng lines "T0" .. "T148" so a test can see which line a caption came from.
 inline QStringList numberedTexts(const QString& prefix = QStringLiteral("T"),
                                  int count = core::TextLineCount) {

@@ -51,20 +51,6 @@ QByteArray greyJpeg(int w, int h, bool progressive = false) {
                       [](int, int, int) { return 128; });
 }
 
-// The width and height in the frame header (baseline or progressive) set to other values.
-QByteArray withFrameSize(QByteArray bytes, quint16 w, quint16 h) {
-    for (qsizetype i = 2; i + 9 < bytes.size(); ++i) {
-        if (uchar(bytes[i]) != 0xFF || (uchar(bytes[i + 1]) != 0xC0 && uchar(bytes[i + 1]) != 0xC2))
-            continue;
-        bytes[i + 5] = char(h >> 8);
-        bytes[i + 6] = char(h & 0xFF);
-        bytes[i + 7] = char(w >> 8);
-        bytes[i + 8] = char(w & 0xFF);
-        return bytes;
-    }
-    return {};
-}
-
 } // namespace
 
 class TestJpeg : public QObject {
@@ -154,9 +140,9 @@ private slots:
         QTest::newRow("30000 wide, the most allowed") << greyJpeg(30000, 160) << false;
         QTest::newRow("30001 wide") << greyJpeg(30001, 160) << true;
         QTest::newRow("over 200 megapixels")
-            << withFrameSize(greyJpeg(64, 64), 20000, 10001) << true;
+            << testsupport::withFrameSize(greyJpeg(64, 64), 20000, 10001) << true;
         QTest::newRow("largest header, progressive")
-            << withFrameSize(greyJpeg(64, 64, true), 65500, 65500) << true;
+            << testsupport::withFrameSize(greyJpeg(64, 64, true), 65500, 65500) << true;
     }
     void refusesHugePictures() {
         QFETCH(QByteArray, bytes);

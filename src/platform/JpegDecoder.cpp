@@ -1,5 +1,7 @@
 #include "JpegDecoder.h"
 
+#include "platform/PictureLimits.h"
+
 #include <QFile>
 
 #include <csetjmp>
@@ -26,16 +28,6 @@ void onMessage(j_common_ptr cinfo, int level) {
 }
 
 void silence(j_common_ptr) {}
-
-// No card needs more; a header that promises more is damage, or a picture built to exhaust
-// memory, and is refused before anything is allocated for it.
-constexpr unsigned kMaxSide = 30000;
-constexpr quint64 kMaxPixels = 200'000'000;
-
-bool sizeAcceptable(unsigned width, unsigned height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-           quint64(width) * height <= kMaxPixels;
-}
 
 // One row of CMYK samples (libjpeg turns YCCK into CMYK itself) into RGB. Adobe's programs
 // store the inks inverted (0 = full ink) and say so with their APP14 marker.
@@ -76,7 +68,7 @@ bool decode(const unsigned char* data, unsigned long size, QSize shown, QImage& 
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, size);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
-        !sizeAcceptable(cinfo.image_width, cinfo.image_height)) {
+        !pictureSizeAcceptable(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }

@@ -7,7 +7,7 @@ namespace core {
 
 class ProgramFolders;
 
-// 1 when the deck folder holds the extra card's picture 78.jpg, else 0.
+// 1 when the deck folder holds the extra card's picture (78.jpg or 78.png), else 0.
 int extraCardCount(const ProgramFolders& folders, const QString& deck);
 
 // Reads a meaning file: UTF-8, a byte order mark skipped, every line followed by CR LF. A file

@@ -1,14 +1,14 @@
 #include "PictureCache.h"
 
 #include "core/deck/CardFiles.h"
-#include "platform/JpegDecoder.h"
+#include "platform/PictureDecoder.h"
 
 #include <QFileInfo>
 
 namespace core {
 
 QImage decodePicture(const QString& path, QSize size) {
-    QImage image = platform::decodeJpegFile(path, size);
+    QImage image = platform::decodePictureFile(path, size);
     if (image.isNull() || !size.isValid() || image.size() == size) return image;
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

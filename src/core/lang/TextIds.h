@@ -171,9 +171,40 @@ enum class Text : int {
     HelpCannotOpen = 223,  // followed by the help file's path
     HelpPageMissing = 224, // followed by the page's path
     HelpNoPages = 225,
+    MenuExportPicture = 226,
+    MenuCopyPicture = 227,
+    MenuImportDeck = 228,
+    NoSpreadForPicture = 229,
+    PictureScreenSize = 230, // the file types of an exported picture
+    PicturePrintSize = 231,
+    PictureNotWritten = 232,
+    ImportCaption = 233,
+    ImportChooseFolder = 234,
+    ImportDeckName = 235,
+    ImportHint = 236,
+    ImportNotPlaced = 237,
+    ImportMissing = 238,
+    ImportAllPlaced = 239,
+    ImportButton = 240,
+    ImportUnrecognised = 241, // why a picture is not placed, 241 to 244
+    ImportSameCard = 242,
+    ImportUnreadable = 243,
+    ImportTooLarge = 244,
+    ImportNoPictures = 245,
+    ImportBadName = 246,
+    ImportDeckExists = 247, // %1 is the deck's name
+    ImportReplace = 248,
+    ImportWriting = 249,
+    ImportPictureUnreadable = 250,
+    ImportFileNotWritten = 251,
+    ImportDone = 252, // %1 is the deck's name
+    ExtraCardTitle = 253,
+    CardBackTitle = 254,
+    ImportUseReplace = 255,
+    ImportIncomplete = 256,
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 226;
+constexpr int TextLineCount = 257;
 
 } // namespace core

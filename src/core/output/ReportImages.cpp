@@ -3,7 +3,7 @@
 #include "core/deck/CardFiles.h"
 #include "core/output/BmpFile.h"
 #include "core/output/ReportRequest.h"
-#include "platform/JpegDecoder.h"
+#include "platform/PictureDecoder.h"
 
 #include <QPainter>
 #include <QThreadPool>
@@ -94,7 +94,7 @@ bool MakePrintImages(const ReportRequest& r, const ReportProgress* progress) {
             if (progress && progress->cancelled()) return;
             const int card = r.spp.CdCard[i];
             const QImage picture =
-                platform::decodeJpegFile(r.folders.cardPicture(r.DeskName, card));
+                platform::decodePictureFile(r.folders.cardPicture(r.DeskName, card));
             if (picture.isNull()) return;
             // A reversed card is turned by half a turn, in its file and in the view.
             const bool turned = r.spp.CdReversed[i];

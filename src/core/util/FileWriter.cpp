@@ -17,7 +17,7 @@ Q_LOGGING_CATEGORY(lcWrite, "quorvane.write")
 // the user gave, and stays.
 const QRegularExpression& unfinishedName() {
     static const QRegularExpression pattern(QStringLiteral(
-        R"(^.+\.(?i:txt|reading|spread|reg|html?|pdf|bmp)\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$)"));
+        R"(^.+\.(?i:txt|reading|spread|reg|html?|pdf|bmp|png)\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$)"));
     return pattern;
 }
 

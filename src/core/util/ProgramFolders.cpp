@@ -75,8 +75,17 @@ bool ProgramFolders::hasDeck(const QString& deck) const {
 
 QString ProgramFolders::cardPicture(const QString& deck, int card) const {
     const QString folder = deckRelative(deck);
-    return folder.isEmpty() ? QString()
-                            : resolve(folder + QString::number(card) + QStringLiteral(".jpg"));
+    if (folder.isEmpty()) return QString();
+    const QString name = folder + QString::number(card);
+    for (const QString& place : chain(name))
+        for (const QString& ending : cardPictureEndings())
+            if (QFileInfo::exists(place + ending)) return place + ending;
+    return dir_ + u'/' + name + cardPictureEndings().front();
+}
+
+const QStringList& ProgramFolders::cardPictureEndings() {
+    static const QStringList endings{QStringLiteral(".jpg"), QStringLiteral(".png")};
+    return endings;
 }
 
 QString ProgramFolders::deckMeaning(const QString& deck, int card, bool reversed) const {

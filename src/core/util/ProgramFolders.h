@@ -39,7 +39,10 @@ public:
     QStringList picsFolders() const;
     // Whether the deck's folder is there (per-user or shipped).
     bool hasDeck(const QString& deck) const;
+    // The picture of card n: "<n>.jpg" or "<n>.png", the per-user folder's first, JPEG before
+    // PNG in each folder. When there is none, the path a JPEG picture would have.
     QString cardPicture(const QString& deck, int card) const;
+    static const QStringList& cardPictureEndings();
     QString deckMeaning(const QString& deck, int card, bool reversed) const;
     QString deckMeaningForWriting(const QString& deck, int card, bool reversed) const;
 

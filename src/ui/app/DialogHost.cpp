@@ -1,8 +1,10 @@
 #include "DialogHost.h"
 
+#include "core/app/DeckImport.h"
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
 #include "core/deck/PictureCache.h"
+#include "core/lang/LangPack.h"
 #include "core/lang/LanguageChoice.h"
 #include "core/meanings/MeaningEdit.h"
 #include "core/meanings/SelectCardList.h"
@@ -11,6 +13,7 @@
 #include "core/util/TextFiles.h"
 #include "ui/app/About.h"
 #include "ui/app/Resize.h"
+#include "ui/deck/ImportDeckDialog.h"
 #include "ui/deck/SelectDk.h"
 #include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
@@ -22,10 +25,12 @@
 #include "ui/spreads/EditForm.h"
 #include "ui/spreads/SelectSp.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
@@ -183,6 +188,56 @@ std::optional<core::DeckChoice> DialogHost::chooseDeck() {
                   st.texts, window_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.choice();
+}
+
+std::optional<DialogHost::PictureFile>
+DialogHost::choosePictureFile(const PictureFileRequest& request) {
+    QFileDialog dialog(window_);
+    const QString screen = request.screenFilter + QStringLiteral(" (*.png)");
+    const QString print = request.printFilter + QStringLiteral(" (*.png)");
+    dialog.setNameFilters({screen, print});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(request.folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(request.name);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return PictureFile{chosen.first(), dialog.selectedNameFilter() == print};
+}
+
+bool DialogHost::askYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorvane"), question,
+                    QMessageBox::Yes | QMessageBox::No, window_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void DialogHost::putOnClipboard(const QImage& picture) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture);
+}
+
+std::optional<QString> DialogHost::importDeck() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        window_, st.text(Text::ImportChooseFolder), QDir::homePath());
+    if (folder.isEmpty()) return std::nullopt;
+    ImportDeckDialog::Request r;
+    r.plan = core::DeckImportPlan::fromFolder(folder);
+    if (r.plan.pictures().isEmpty()) {
+        showMessage(st.text(Text::ImportNoPictures));
+        return std::nullopt;
+    }
+    r.slotTitles =
+        core::importSlotTitles(st.folders, st.texts, {st.langu, 0, st.Strength11, st.ThalmerStyle});
+    r.name = QFileInfo(folder).fileName();
+    r.picsFolder = core::importPicsFolder(st.folders);
+    r.deckExists = [this](const QString& name) { return st.folders.hasDeck(name); };
+    r.askYesNo = [this](const QString& question) { return askYesNo(question); };
+    r.showMessage = [this](const QString& text) { showMessage(text); };
+    ImportDeckDialog dialog(std::move(r), st.texts, window_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.importedName();
 }
 
 std::optional<QString> DialogHost::chooseLanguage() {

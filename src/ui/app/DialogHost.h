@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ImageSettings.h"
+#include "core/app/PictureExport.h"
 #include "core/app/ReportDialogs.h"
 #include "core/app/TableDialogs.h"
 #include "core/deck/DeckChoice.h"
@@ -23,7 +24,9 @@ namespace ui {
 // Answers the questions of the table's operations with the program's dialogs, and runs the
 // dialogs of the menu's own commands. Each dialog gets what it shows and gives back a choice;
 // the caller applies it.
-class DialogHost : public core::TableDialogs, public core::ReportDialogs {
+class DialogHost : public core::TableDialogs,
+                   public core::ReportDialogs,
+                   public core::PictureDialogs {
 public:
     DialogHost(core::ProgramState& state, core::PictureCache& pictures, QWidget* window)
         : st(state), pictures_(pictures), window_(window) {}
@@ -41,8 +44,15 @@ public:
     core::ReportOutcome runReport(const ReportWork& work,
                                   const std::function<void()>& cancel) override;
 
+    std::optional<PictureFile> choosePictureFile(const PictureFileRequest& request) override;
+    bool askYesNo(const QString& question) override;
+    void putOnClipboard(const QImage& picture) override;
+
     // The deck dialog; nothing when cancelled.
     std::optional<core::DeckChoice> chooseDeck();
+    // Options > Import deck...: the folder, then the import dialog; the name of the deck
+    // written, or nothing.
+    std::optional<QString> importDeck();
     // The language dialog; nothing when cancelled.
     std::optional<QString> chooseLanguage();
     // The spread editor for a new spread (`createnew`) or for `editsprname`, with a layout area

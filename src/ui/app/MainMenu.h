@@ -41,6 +41,9 @@ enum class Command {
     SaveRestore,
     Language,
     Contents,
+    ExportPicture,
+    CopyPicture,
+    ImportDeck,
     About,
 };
 constexpr int CommandCount = int(Command::About) + 1;

@@ -3,6 +3,7 @@
 #include "core/app/ImageSettings.h"
 #include "core/app/LanguageChange.h"
 #include "core/app/Pacer.h"
+#include "core/app/PictureExport.h"
 #include "core/app/PrintCommand.h"
 #include "core/app/Settings.h"
 #include "core/app/Startup.h"
@@ -84,6 +85,9 @@ void TForm1::FormCreate() {
     Language1 = menu_->action(Command::Language);
     Contents1 = menu_->action(Command::Contents);
     About1 = menu_->action(Command::About);
+    ExportPicture1 = menu_->action(Command::ExportPicture);
+    CopyPicture1 = menu_->action(Command::CopyPicture);
+    ImportDeck1 = menu_->action(Command::ImportDeck);
 
     canvas_ = new TableCanvas(this);
     setCentralWidget(canvas_);
@@ -140,9 +144,12 @@ void TForm1::FormCreate() {
         const QScreen* shown = QWidget::screen();
         return shown ? qRound(shown->logicalDotsPerInch()) : 96;
     };
-    readings_ = std::make_unique<core::SavedReadings>(st, *ops_, *dialogs_, *screen_, [] {
+    const auto today = [] {
         return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    });
+    };
+    readings_ = std::make_unique<core::SavedReadings>(st, *ops_, *dialogs_, *screen_, today);
+    pictureExport_ = std::make_unique<core::PictureExport>(
+        st, *dialogs_, [this] { return ScrollBox1->positionSources(); }, today);
 
     connect(menu_, &MainMenu::triggered, this, &TForm1::runCommand);
     // The marks follow the options whatever changed them: a menu command, or a reading opened
@@ -293,6 +300,15 @@ void TForm1::runCommand(Command command) {
         break;
     case Command::SaveRestore:
         break;
+    case Command::ExportPicture:
+        pictureExport_->ExportPicture1Click();
+        break;
+    case Command::CopyPicture:
+        pictureExport_->CopyPicture1Click();
+        break;
+    case Command::ImportDeck:
+        ImportDeck1Click();
+        break;
     }
     applyOptionMarks();
 }
@@ -334,6 +350,14 @@ void TForm1::Selectdesk1Click() {
     if (!choice) return;
     core::applyDeckChoice(st, *choice);
     screen_->showSpreadAnew(); // the cards on the table in the new deck's pictures
+}
+
+void TForm1::ImportDeck1Click() {
+    const auto imported = dialogs_->importDeck();
+    if (!imported) return;
+    // The new deck is the one the user wants to see next.
+    core::applyDeckChoice(st, {*imported, st.ThalmerStyle, st.Strength11});
+    dialogs_->showMessage(st.text(Text::ImportDone).arg(*imported));
 }
 
 void TForm1::Createnewspread1Click() {

@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace core {
 class Pacer;
+class PictureExport;
 class PrintCommand;
 } // namespace core
 
@@ -78,6 +79,7 @@ public:
     DialogHost& dialogs() const { return *dialogs_; }
     MainMenu& mainMenu() const { return *menu_; }
     core::PrintCommand& printing() const { return *print_; }
+    core::PictureExport& pictureExport() const { return *pictureExport_; }
     QString helpFile() const { return st.helpFile; }
     int windowWidth() const { return st.windowWidth(); }
     int windowHeight() const { return st.windowHeight(); }
@@ -91,6 +93,7 @@ public:
     QAction *Selectdesk1, *MajorArcanaonly1, *Usereversedpositions1, *Drawcardsautomatically1;
     QAction *CutDeck1, *Cutdeckin3piles1, *Resizeenlargedcard1, *SaveRestoredata1, *Language1;
     QAction *Contents1, *About1;
+    QAction *ExportPicture1, *CopyPicture1, *ImportDeck1;
 
     // Table controls (they belong to the table screen).
     QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
@@ -105,6 +108,7 @@ public slots:
     void Defaultbackground1Click();
     void RemoveDeck1Click();
     void Selectdesk1Click();
+    void ImportDeck1Click();
     void Createnewspread1Click();
     void Editspread1Click();
     void Language1Click();
@@ -157,6 +161,7 @@ private:
     std::unique_ptr<DialogHost> dialogs_;
     std::unique_ptr<core::TableOperations> ops_;
     std::unique_ptr<core::PrintCommand> print_;
+    std::unique_ptr<core::PictureExport> pictureExport_;
     // The office: its bridge is made at the first Writer export, or at start-up when an office
     // a killed run left may have to be ended.
     std::unique_ptr<platform::office::OfficeKeeper> office_;

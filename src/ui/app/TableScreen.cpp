@@ -4,6 +4,7 @@
 #include "core/app/Table.h"
 #include "core/app/TableLabels.h"
 #include "core/deck/PictureCache.h"
+#include "core/spreads/PositionPicture.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/output/CommForm.h"
 #include "ui/spreads/PositionImage.h"
@@ -13,7 +14,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 
 namespace ui {
@@ -25,16 +25,7 @@ QColor qcolor(qint32 colorRef) {
 
 // A word longer than the label is wide would be cut off: take a smaller font until it fits.
 void fitWordsToWidth(QLabel* label, int pixels) {
-    QFont f = label->font();
-    for (; pixels > 10; --pixels) {
-        f.setPixelSize(pixels);
-        const QFontMetrics metrics(f);
-        int widest = 0;
-        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
-        if (widest <= label->width()) break;
-    }
-    label->setFont(f);
+    label->setFont(core::fontFittingWords(label->font(), label->text(), label->width(), pixels));
 }
 
 QFont pixelFont(int pixels, bool bold = false) {

@@ -3,10 +3,10 @@
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
 #include "core/deck/PictureCache.h"
+#include "core/spreads/PositionPicture.h"
 #include "core/spreads/SpreadArea.h"
 #include "ui/spreads/PositionImage.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -58,36 +58,21 @@ void SpreadAreaWidget::renderPosition(int i) {
     if (i < 0 || i >= core::MaxCards) return;
     PositionImage* image = crdbmp[i];
     if (!image) return;
-    const QSize size = image->size();
-    const core::TSpreadParser& spp = st.spp;
-    if (i < spp.CdCount && spp.CdChosen[i]) {
-        if (spp.CdOpened[i]) {
-            const QImage face = pictures_.picture(
-                st.folders.cardPicture(st.DeskName, spp.CdCard[i]), size, spp.CdReversed[i]);
-            if (!face.isNull()) {
-                image->setPixmap(QPixmap::fromImage(face));
-                return;
-            }
-            // A picture that cannot be read leaves the card back.
-        }
-        image->setPixmap(largeBack.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        return;
-    }
-    QPixmap empty(size);
-    const QColor table = QColor::fromRgb(core::rgbFromColorRef(st.backcolor));
-    empty.fill(table);
-    QPainter p(&empty);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    // The label in a colour that stands out from the table.
-    p.setPen(table.lightness() < 128 ? QColor(230, 230, 230) : QColor(Qt::black));
-    QFont f = QApplication::font();
-    f.setPixelSize(12);
-    p.setFont(f);
-    p.drawText(QRect(5, 5, size.width() - 6, 20), Qt::AlignLeft | Qt::AlignTop,
-               spp.positionLabel(i));
+    QPixmap picture(image->size());
+    QPainter p(&picture);
+    core::drawPosition(p, picture.rect(), st.spp, i, positionSources());
     p.end();
-    image->setPixmap(empty);
+    image->setPixmap(picture);
+}
+
+core::PositionSources SpreadAreaWidget::positionSources() const {
+    core::PositionSources sources;
+    sources.face = [this](int card, QSize size, bool reversed) {
+        return pictures_.picture(st.folders.cardPicture(st.DeskName, card), size, reversed);
+    };
+    sources.back = largeBack.toImage();
+    sources.table = QColor::fromRgb(core::rgbFromColorRef(st.backcolor));
+    return sources;
 }
 
 void SpreadAreaWidget::repaintEmptyPositions() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/deck/CardNumbers.h"
+#include "core/spreads/PositionPicture.h"
 #include "ui/spreads/PositionImage.h"
 
 #include <QPixmap>
@@ -41,6 +42,8 @@ public:
     void RemoveDeck(core::ProgramState& state);
     void RestoreDeck(core::ProgramState& state);
     void WMMouseWheel(int delta);
+    // Where the positions' pictures come from: the deck's faces, the card back, the table.
+    core::PositionSources positionSources() const;
 
     QWidget* content() const { return content_; }
 

@@ -1,0 +1,73 @@
+#include "PictureExport.h"
+
+#include "core/app/Folders.h"
+#include "core/app/ProgramState.h"
+#include "core/app/Table.h"
+#include "core/output/ReadingFile.h"
+#include "core/spreads/Catalogue.h"
+#include "core/spreads/SpreadArea.h"
+#include "core/util/FileWriter.h"
+
+#include <QFileInfo>
+
+namespace core {
+
+PictureExport::PictureExport(const ProgramState& state, PictureDialogs& dialogs,
+                             std::function<PositionSources()> sources,
+                             std::function<QString()> today)
+    : st(state), dialogs_(dialogs), sources_(std::move(sources)), today_(std::move(today)) {}
+
+std::optional<TablePictureRequest> PictureExport::request() const {
+    if (!st.controls.spreadAreaShown || st.spp.CdCount <= 0) return std::nullopt;
+    TablePictureRequest r;
+    r.spp = st.spp;
+    const SpreadAreaLayout layout =
+        spreadAreaLayout(st.spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
+    r.positions = layout.positions;
+    r.extent = layout.extent;
+    // The name as the table shows it once the cards are dealt.
+    r.spreadName = st.controls.labelsShown && !st.controls.label1.isEmpty()
+                       ? st.controls.label1
+                       : GiveSpreadName(st.texts, st.sprName);
+    if (st.controls.additShown && st.AdditCard >= 0) {
+        r.additCard = st.AdditCard;
+        r.additReversed = st.AdditReversed;
+        r.additSize = tableGeometry(st.windowWidth(), st.windowHeight(), 0, 0).additImg.size();
+    }
+    if (sources_) r.sources = sources_();
+    return r;
+}
+
+std::optional<TablePictureRequest> PictureExport::requestOrMessage() {
+    auto r = request();
+    if (!r) dialogs_.showMessage(st.text(Text::NoSpreadForPicture));
+    return r;
+}
+
+void PictureExport::ExportPicture1Click() {
+    const auto r = requestOrMessage();
+    if (!r) return;
+    PictureDialogs::PictureFileRequest ask;
+    ask.folder = dialogStartFolder(st.folders);
+    ask.name = withPngEnding(defaultReadingName(today_ ? today_() : QString(),
+                                                GiveSpreadName(st.texts, st.sprName), false));
+    ask.screenFilter = st.text(Text::PictureScreenSize);
+    ask.printFilter = st.text(Text::PicturePrintSize);
+    const auto chosen = dialogs_.choosePictureFile(ask);
+    if (!chosen || chosen->path.isEmpty()) return;
+    const QString path = withPngEnding(chosen->path);
+    // The dialog asked before replacing the name it was given, not the one with the ending.
+    if (path != chosen->path && QFileInfo::exists(path) &&
+        !dialogs_.askYesNo(QFileInfo(path).fileName() + u'\n' + st.text(Text::FileExistsReplace)))
+        return;
+    const QByteArray png = pngBytes(renderTablePicture(*r, chosen->forPrint ? 2 : 1));
+    const WriteOutcome written =
+        png.isEmpty() ? WriteOutcome::failed(path, QString()) : writeWholeFile(path, png);
+    if (!written) dialogs_.showMessage(written.message(st.text(Text::PictureNotWritten)));
+}
+
+void PictureExport::CopyPicture1Click() {
+    if (const auto r = requestOrMessage()) dialogs_.putOnClipboard(renderTablePicture(*r, 1));
+}
+
+} // namespace core

@@ -43,6 +43,35 @@ private slots:
                  0);
     }
 
+    // A deck's pictures may be PNG files: the same lookup finds them for every reader.
+    void pngPictures() {
+        QTemporaryDir shipped, user, scratch;
+        const ProgramFolders installed(shipped.path(), user.path(), scratch.path());
+        QImage red(20, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(QDir().mkpath(shipped.path() + "/Pics/D") &&
+                QDir().mkpath(user.path() + "/Pics/D"));
+        red.save(shipped.path() + "/Pics/D/0.png");
+        writeFile(shipped.path() + "/Pics/D/1.jpg", testsupport::jpegBytes());
+        red.save(shipped.path() + "/Pics/D/1.png");
+        red.save(user.path() + "/Pics/D/1.png");
+        writeFile(shipped.path() + "/Pics/D/3.jpg", testsupport::jpegBytes());
+        red.save(shipped.path() + "/Pics/D/3.png");
+
+        QCOMPARE(installed.cardPicture("D", 0), shipped.path() + "/Pics/D/0.png");
+        QCOMPARE(installed.cardPicture("D", 1), user.path() + "/Pics/D/1.png"); // the user's first
+        QCOMPARE(installed.cardPicture("D", 3), shipped.path() + "/Pics/D/3.jpg"); // JPEG first
+        QCOMPARE(installed.cardPicture("D", 2), shipped.path() + "/Pics/D/2.jpg"); // none
+        QCOMPARE(extraCardCount(installed, "D"), 0);
+        red.save(user.path() + "/Pics/D/78.png");
+        QCOMPARE(extraCardCount(installed, "D"), 1);
+
+        PictureCache cache;
+        const QImage shown = cache.picture(installed.cardPicture("D", 0), QSize(10, 15), true);
+        QCOMPARE(shown.size(), QSize(10, 15));
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
+    }
+
     // Which file the lookup takes, for every arrangement that matters.
     void meaningLookup_data() {
         QTest::addColumn<QStringList>("files"); // "path=content"

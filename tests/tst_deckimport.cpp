@@ -1,12 +1,21 @@
 #include "DeckNames.h"
 #include "TestSupport.h"
+#include "core/app/DeckImport.h"
 #include "core/deck/CardNames.h"
 #include "core/deck/DeckImportPlan.h"
 #include "core/deck/DeckImportWriter.h"
+#include "core/lang/InterfaceTexts.h"
 #include "platform/PictureDecoder.h"
+#include "ui/deck/ImportDeckDialog.h"
+#include "ui/deck/ImportTiles.h"
 
 #include <QBuffer>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -340,6 +349,55 @@ private slots:
         QCOMPARE(QDir(pics + "/Old").entryList(QDir::Files).size(), 79);
         QCOMPARE(cardOfPicture(pics + "/Old/0.jpg"), 0);
         QVERIFY(hiddenEntries(pics).isEmpty());
+    }
+
+    // The dialog: a picture dropped on a card takes its place there, and Import writes the deck
+    // once every card has one.
+    void dialogPlacesDroppedPictures() {
+        QTemporaryDir dir;
+        const QString source = dir.path() + "/scans";
+        writeDeckFolder(source, {22});
+        writeFile(source + "/IMG_0042.jpg", pictureBytes(cardColour(22), QSize(24, 40), "JPG"));
+        ui::ImportDeckDialog::Request r;
+        r.plan = DeckImportPlan::fromFolder(source);
+        r.slotTitles = QStringList(DeckImportPlan::SlotCount, QStringLiteral("card"));
+        r.name = QStringLiteral("Mine");
+        r.picsFolder = dir.path() + "/Pics";
+        const InterfaceTexts texts(testsupport::numberedTexts());
+        ui::ImportDeckDialog dialog(std::move(r), texts);
+        dialog.show();
+        QVERIFY(!dialog.importButton->isEnabled());
+        QVERIFY(dialog.missingLabel->text().startsWith("T" + QString::number(int(Text::ImportMissing))));
+        QCOMPARE(dialog.pictureList->count(), 1);
+
+        int unknown = -1;
+        for (int i = 0; i < dialog.plan().pictures().size(); ++i)
+            if (dialog.plan().pictures()[i].fileName == "IMG_0042.jpg") unknown = i;
+        // Delivered as a drag ends over the card (the application hands drops on only while a
+        // drag is under way).
+        const auto drop = [](QObject* tile, int picture) {
+            std::unique_ptr<QMimeData> mime(ui::importPictureMime(picture));
+            QDropEvent event(QPointF(5, 5), Qt::MoveAction, mime.get(), Qt::LeftButton,
+                             Qt::NoModifier);
+            tile->event(&event);
+        };
+        drop(dialog.tiles[22], unknown);
+        QCOMPARE(dialog.plan().pictureAt(22), unknown);
+        QCOMPARE(dialog.pictureList->count(), 0);
+        QCOMPARE(dialog.missingLabel->text(), "T" + QString::number(int(Text::ImportAllPlaced)));
+        // Dropped back on the list, and on the card again.
+        emit dialog.pictureList->dropped(unknown);
+        QCOMPARE(dialog.plan().pictureAt(22), -1);
+        drop(dialog.tiles[22], unknown);
+
+        dialog.nameEdit->setText(QStringLiteral("  "));
+        QVERIFY(!dialog.importButton->isEnabled());
+        dialog.nameEdit->setText(QStringLiteral("Mine"));
+        QVERIFY(dialog.importButton->isEnabled());
+        dialog.importButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 20000);
+        QCOMPARE(dialog.importedName(), QStringLiteral("Mine"));
+        QCOMPARE(cardOfPicture(dir.path() + "/Pics/Mine/22.jpg"), 22);
     }
 
     // The command line, as a script uses it: the program in a folder of its own, so that the

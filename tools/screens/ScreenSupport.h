@@ -3,7 +3,10 @@
 // What the screenshot tools share: the program's real window on the built data, with the
 // language and deck given, waiting on the event loop, and screenshots of the whole screen.
 
+#include "core/app/ProgramState.h"
+#include "core/deck/CardNumbers.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -91,6 +94,22 @@ inline void chooseFile(QWidget* dialog, const QString& path) {
     if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->setText(path);
     QMetaObject::invokeMethod(dialog, "accept");
+}
+
+// The spread laid out empty for manual input, as the Input command leaves it.
+inline void startInput(ui::TForm1& w, const QString& spread) {
+    auto& st = w.state();
+    st.sprName = spread;
+    st.nc = core::cardsInPlay(st.MajorOnly, st.numberofextracards);
+    st.spp.ResetParser();
+    st.AdditAllowed = false;
+    st.controls.additShown = false;
+    w.operations().MakeSpreadAndImages();
+    w.operations().SetCards();
+    st.itisinput = true;
+    w.operations().SpeedButton2Click();
+    st.controls.prompt = {core::Prompt::Kind::Input};
+    w.screen().controlsChanged();
 }
 
 } // namespace screens

@@ -44,21 +44,6 @@ void shot(const QString& name) {
     screens::shot(out, name);
 }
 
-void startInput(ui::TForm1& w, const QString& spread) {
-    auto& st = w.state();
-    st.sprName = spread;
-    st.nc = core::cardsInPlay(st.MajorOnly, st.numberofextracards);
-    st.spp.ResetParser();
-    st.AdditAllowed = false;
-    st.controls.additShown = false;
-    w.operations().MakeSpreadAndImages();
-    w.operations().SetCards();
-    st.itisinput = true;
-    w.operations().SpeedButton2Click();
-    st.controls.prompt = {core::Prompt::Kind::Input};
-    w.screen().controlsChanged();
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -103,7 +88,7 @@ int main(int argc, char* argv[]) {
     // every position filled and turned up, some cards reversed.
     for (const QString& spread : st.Spreads) {
         const QString name = QString(spread).replace(u' ', u'_');
-        startInput(w, spread);
+        screens::startInput(w, spread);
         shot(prefix + "spread-" + name);
         for (int i = 0; i < st.spp.CdCount; ++i)
             w.operations().layCard(i, (i * 17 + 5) % 78, i % 3 == 1);
@@ -111,7 +96,7 @@ int main(int argc, char* argv[]) {
     }
 
     // A reading entered by hand, some cards reversed.
-    startInput(w, st.Spreads.value(0));
+    screens::startInput(w, st.Spreads.value(0));
     const int cards[] = {0, 17, 36, 52, 8, 75, 19, 13, 44, 61, 2, 30, 66};
     for (int i = 0; i < st.spp.CdCount && i < 13; ++i)
         w.operations().layCard(i, cards[i], i % 3 == 1);

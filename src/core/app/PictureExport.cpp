@@ -3,6 +3,7 @@
 #include "core/app/Folders.h"
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
+#include "core/app/TableLabels.h"
 #include "core/output/ReadingFile.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadArea.h"
@@ -25,10 +26,7 @@ std::optional<TablePictureRequest> PictureExport::request() const {
         spreadAreaLayout(st.spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
     r.positions = layout.positions;
     r.extent = layout.extent;
-    // The name as the table shows it once the cards are dealt.
-    r.spreadName = st.controls.labelsShown && !st.controls.label1.isEmpty()
-                       ? st.controls.label1
-                       : GiveSpreadName(st.texts, st.sprName);
+    r.spreadName = tableLabels(st).spread;
     if (st.controls.additShown && st.AdditCard >= 0) {
         r.additCard = st.AdditCard;
         r.additReversed = st.AdditReversed;
@@ -50,7 +48,7 @@ void PictureExport::ExportPicture1Click() {
     PictureDialogs::PictureFileRequest ask;
     ask.folder = dialogStartFolder(st.folders);
     ask.name = withPngEnding(defaultReadingName(today_ ? today_() : QString(),
-                                                GiveSpreadName(st.texts, st.sprName), false));
+                                                GiveSpreadName(st.texts, st.sprName)));
     ask.screenFilter = st.text(Text::PictureScreenSize);
     ask.printFilter = st.text(Text::PicturePrintSize);
     const auto chosen = dialogs_.choosePictureFile(ask);

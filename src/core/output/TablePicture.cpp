@@ -13,6 +13,7 @@ namespace {
 // width and the spread area beside it.
 constexpr int ColumnWidth = 148;
 constexpr int AreaLeft = 150;
+constexpr int AreaTop = 10; // the table has its divider line there
 const QRect nameLabel(10, 10, 118, 60);
 constexpr int NamePixels = 15;
 const QColor nameColor(0, 255, 255);
@@ -30,8 +31,8 @@ QSize tablePictureSize(const TablePictureRequest& r) {
     const QRect addit = additPlace(r);
     const int columnHeight =
         addit.isValid() ? addit.bottom() + 1 + Margin : nameLabel.bottom() + 1 + Margin;
-    return QSize(AreaLeft + std::max(r.extent.width(), 1),
-                 std::max(r.extent.height(), columnHeight));
+    return QSize(AreaLeft + std::max(r.extent.width(), 1) + Margin,
+                 std::max(AreaTop + r.extent.height() + Margin, columnHeight));
 }
 
 QImage renderTablePicture(const TablePictureRequest& r, int scale) {
@@ -56,7 +57,7 @@ QImage renderTablePicture(const TablePictureRequest& r, int scale) {
         if (!face.isNull()) p.drawImage(addit, face);
     }
 
-    p.translate(AreaLeft, 0);
+    p.translate(AreaLeft, AreaTop);
     for (int i = 0; i < r.positions.size(); ++i)
         drawPosition(p, r.positions[i], r.spp, i, sources);
     p.end();

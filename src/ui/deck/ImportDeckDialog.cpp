@@ -45,6 +45,7 @@ ImportDeckDialog::ImportDeckDialog(Request request, const core::InterfaceTexts& 
     : QDialog(parent), r_(std::move(request)), texts_(texts) {
     setWindowTitle(texts.text(Text::ImportCaption));
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
 
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel(texts.text(Text::ImportDeckName), this);
@@ -60,7 +61,9 @@ ImportDeckDialog::ImportDeckDialog(Request request, const core::InterfaceTexts& 
 
     auto* content = new QWidget;
     auto* gridLayout = new QGridLayout(content);
-    gridLayout->setSpacing(4);
+    gridLayout->setHorizontalSpacing(2);
+    gridLayout->setVerticalSpacing(4);
+    gridLayout->setContentsMargins(4, 4, 4, 4);
     for (int slot = 0; slot < DeckImportPlan::SlotCount; ++slot) {
         auto* tile = new ImportSlotTile(slot, r_.slotTitles.value(slot), content);
         const QPoint at = gridPlace(slot);
@@ -74,22 +77,20 @@ ImportDeckDialog::ImportDeckDialog(Request request, const core::InterfaceTexts& 
     grid_->setAlignment(Qt::AlignHCenter);
     layout->addWidget(grid_, 1);
 
-    missingLabel = new QLabel(this);
-    missingLabel->setWordWrap(true);
-    layout->addWidget(missingLabel);
-
     layout->addWidget(new QLabel(texts.text(Text::ImportNotPlaced), this));
     pictureList = new ImportPictureList(this);
-    pictureList->setFixedHeight(pictureList->gridSize().height() + 24);
     connect(pictureList, &ImportPictureList::dropped, this, &ImportDeckDialog::unplace);
     layout->addWidget(pictureList);
 
+    // What is still missing stands beside Import, and gives way to the progress while writing.
     auto* buttons = new QHBoxLayout;
+    missingLabel = new QLabel(this);
+    missingLabel->setWordWrap(true);
+    buttons->addWidget(missingLabel, 1);
     progressBar_ = new QProgressBar(this);
     progressBar_->setFormat(texts.text(Text::ImportWriting));
     progressBar_->hide();
     buttons->addWidget(progressBar_, 1);
-    buttons->addStretch();
     importButton = new QPushButton(texts.text(Text::ImportButton), this);
     importButton->setDefault(true);
     cancelButton_ = new QPushButton(texts.text(Text::Cancel), this);
@@ -150,10 +151,10 @@ void ImportDeckDialog::refresh() {
         QString why = core::importProblemText(texts_, p.problem);
         if (p.problem == core::ImportPicture::Problem::SameCard)
             why += QStringLiteral(" (") + r_.slotTitles.value(p.claimed) + u')';
-        auto* item = new QListWidgetItem(p.fileName, pictureList);
+        const QString text = why.isEmpty() ? p.fileName : p.fileName + u'\n' + why;
+        auto* item = new QListWidgetItem(text, pictureList);
         item->setData(Qt::UserRole, i);
-        item->setToolTip(why.isEmpty() ? p.fileName : p.fileName + u'\n' + why);
-        if (!why.isEmpty()) item->setText(p.fileName + u'\n' + why);
+        item->setToolTip(text);
         if (const QPixmap thumbnail = thumbnails_.value(i); !thumbnail.isNull())
             item->setIcon(thumbnail);
         if (!p.placeable()) item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
@@ -168,10 +169,9 @@ void ImportDeckDialog::refresh() {
         QStringList names;
         for (int card : missing.mid(0, ListedMissing))
             names << r_.slotTitles.value(card);
-        if (missing.size() > ListedMissing) names << QStringLiteral("…");
-        missingLabel->setText(texts_.text(Text::ImportMissing) + u' ' +
-                              QString::number(missing.size()) + QStringLiteral(": ") +
-                              names.join(QStringLiteral(", ")));
+        QString text = texts_.text(Text::ImportMissing) + u' ' + names.join(QStringLiteral(", "));
+        if (missing.size() > ListedMissing) text += QStringLiteral(", … (%1)").arg(missing.size());
+        missingLabel->setText(text);
     }
     importButton->setEnabled(!writer_ && missing.isEmpty() &&
                              !nameEdit->text().trimmed().isEmpty());
@@ -269,6 +269,7 @@ void ImportDeckDialog::setWriting(bool writing) {
     grid_->setEnabled(!writing);
     pictureList->setEnabled(!writing);
     progressBar_->setVisible(writing);
+    missingLabel->setVisible(!writing);
     refresh();
 }
 

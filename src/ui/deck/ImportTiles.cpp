@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace ui {
 namespace {
@@ -14,6 +15,8 @@ const QString pictureMime = QStringLiteral("application/x-quorvane-import-pictur
 constexpr int TileWidth = 64;
 constexpr int CaptionHeight = 28;
 constexpr int Gap = 2;
+constexpr int CaptionPixels = 11; // shrunk down to SmallestCaption for long names
+constexpr int SmallestCaption = 8;
 
 } // namespace
 
@@ -31,13 +34,24 @@ int importPictureOf(const QMimeData* mime) {
 }
 
 QSize ImportSlotTile::thumbnailBox() {
-    return QSize(TileWidth - 8, 92);
+    return QSize(TileWidth - 8, 84);
 }
 
 ImportSlotTile::ImportSlotTile(int slot, const QString& title, QWidget* parent)
     : QWidget(parent), slot_(slot), title_(title) {
     setFixedSize(TileWidth, thumbnailBox().height() + Gap + CaptionHeight);
     setAcceptDrops(true);
+    // The card's name in two lines under its picture, smaller where a long word needs it, and
+    // broken inside a word that is too long even so.
+    captionFont_ = font();
+    const QRect caption(0, 0, TileWidth, 1000);
+    for (int pixels = CaptionPixels; pixels >= SmallestCaption; --pixels) {
+        captionFont_.setPixelSize(pixels);
+        const QRect needed =
+            QFontMetrics(captionFont_).boundingRect(caption, captionFlags_, title_);
+        if (needed.width() <= TileWidth && needed.height() <= CaptionHeight) return;
+    }
+    captionFlags_ = (captionFlags_ & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
 }
 
 void ImportSlotTile::setPicture(int picture, const QPixmap& thumbnail, const QString& fileName,
@@ -65,12 +79,9 @@ void ImportSlotTile::paintEvent(QPaintEvent*) {
         p.setPen(pen);
         p.drawRect(box.adjusted(0, 0, -1, -1));
     }
-    QFont f = font();
-    f.setPixelSize(11);
-    p.setFont(f);
+    p.setFont(captionFont_);
     p.setPen(palette().color(dropTarget_ ? QPalette::HighlightedText : QPalette::WindowText));
-    p.drawText(QRect(0, box.bottom() + 1 + Gap, width(), CaptionHeight),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title_);
+    p.drawText(QRect(0, box.bottom() + 1 + Gap, width(), CaptionHeight), captionFlags_, title_);
 }
 
 void ImportSlotTile::mousePressEvent(QMouseEvent* event) {
@@ -110,13 +121,17 @@ void ImportSlotTile::dropEvent(QDropEvent* event) {
 }
 
 ImportPictureList::ImportPictureList(QWidget* parent) : QListWidget(parent) {
-    setViewMode(QListView::IconMode);
+    // Small pictures with their names and why they are not placed, running on to the right.
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
-    setWrapping(true);
-    setWordWrap(true);
-    setIconSize(ImportSlotTile::thumbnailBox() * 2 / 3);
-    setGridSize(QSize(120, ImportSlotTile::thumbnailBox().height() * 2 / 3 + 44));
+    setSpacing(2);
+    setIconSize(QSize(24, 40));
+    // One row: an item is the picture beside its two lines of text.
+    setFixedHeight(iconSize().height() + 16 + 2 * frameWidth() +
+                   horizontalScrollBar()->sizeHint().height());
     setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(false);

@@ -42,6 +42,8 @@ private:
     QString title_;
     int picture_ = -1;
     QPixmap thumbnail_;
+    QFont captionFont_;
+    int captionFlags_ = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     bool needed_ = false;
     bool dropTarget_ = false;
     QPoint pressedAt_;

@@ -1,0 +1,204 @@
+#include "TestSupport.h"
+#include "core/app/Folders.h"
+#include "core/app/PictureExport.h"
+#include "core/app/ProgramState.h"
+#include "core/spreads/SpreadArea.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace core;
+
+namespace {
+
+const QColor tableGreen(17, 85, 17);
+const QColor backBlue(20, 40, 200);
+
+// The text of a numbered pack: "T<line>".
+QString numbered(Text id) {
+    return QStringLiteral("T") + QString::number(int(id));
+}
+
+QColor faceColour(int card) {
+    return QColor(200, (card * 40) % 256, 60);
+}
+
+// Three positions in a row: card 5 face up, card 9 face down, the third empty.
+ProgramState tableWithReading(const QString& dir) {
+    ProgramState st;
+    st.folders = ProgramFolders(dir);
+    st.texts = InterfaceTexts(testsupport::numberedTexts());
+    st.windowSize = QSize(1024, 768);
+    st.sprName = QStringLiteral("Three in a row");
+    st.controls.spreadAreaShown = true;
+    TSpreadParser& spp = st.spp;
+    spp.CdCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        spp.CdPosX[i] = 20 + 120 * i;
+        spp.CdPosY[i] = 20;
+    }
+    spp.CdChosen[0] = spp.CdOpened[0] = true;
+    spp.CdCard[0] = 5;
+    spp.CdChosen[1] = true;
+    spp.CdCard[1] = 9;
+    return st;
+}
+
+struct FakePictureDialogs : PictureDialogs {
+    QStringList messages;
+    QList<PictureFileRequest> requests;
+    std::optional<PictureFile> answer;
+    QStringList questions;
+    bool yes = false;
+    QImage clipboard;
+
+    std::optional<PictureFile> choosePictureFile(const PictureFileRequest& request) override {
+        requests << request;
+        return answer;
+    }
+    bool askYesNo(const QString& question) override {
+        questions << question;
+        return yes;
+    }
+    void showMessage(const QString& text) override { messages << text; }
+    void putOnClipboard(const QImage& picture) override { clipboard = picture; }
+};
+
+} // namespace
+
+class TestTablePicture : public QObject {
+    Q_OBJECT
+
+    QList<QSize> facesAsked;
+
+    PositionSources sources() {
+        PositionSources s;
+        s.face = [this](int card, QSize size, bool) {
+            facesAsked << size;
+            QImage face(size, QImage::Format_RGB32);
+            face.fill(faceColour(card));
+            return face;
+        };
+        s.back = QImage(10, 10, QImage::Format_RGB32);
+        s.back.fill(backBlue);
+        s.table = tableGreen;
+        return s;
+    }
+
+private slots:
+    void init() { facesAsked.clear(); }
+
+    void picture_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("screen") << 1;
+        QTest::newRow("print") << 2;
+    }
+    void picture() {
+        QFETCH(int, scale);
+        QTemporaryDir dir;
+        ProgramState st = tableWithReading(dir.path());
+        st.controls.additShown = true;
+        st.AdditCard = 30;
+        FakePictureDialogs dialogs;
+        const PictureExport exporter(st, dialogs, [this] { return sources(); }, {});
+        const auto request = exporter.request();
+        QVERIFY(request);
+        const QImage picture = renderTablePicture(*request, scale);
+        const QSize size = tablePictureSize(*request);
+        QCOMPARE(picture.size(), size * scale);
+
+        // The spread area lies right of the left column, as on the table.
+        const auto at = [&](QPoint p) { return picture.pixelColor(p * scale); };
+        const QList<QRect> places = request->positions;
+        const QPoint area(150, 10);
+        QCOMPARE(at(area + places[0].center()), faceColour(5));
+        QCOMPARE(at(area + places[1].center()), backBlue);
+        QCOMPARE(at(area + places[2].center()), tableGreen);
+        QCOMPARE(at(area + places[2].topLeft() + QPoint(0, 50)), QColor(Qt::black)); // its frame
+        // The additional card in the left column, the faces read at the picture's size.
+        QCOMPARE(at(QPoint(74, 80 + request->additSize.height() / 2)), faceColour(30));
+        QVERIFY(facesAsked.contains(places[0].size() * scale));
+        // The spread's name in the label's colour.
+        bool named = false;
+        for (int y = 10 * scale; y < 40 * scale && !named; ++y)
+            for (int x = 10 * scale; x < 128 * scale && !named; ++x)
+                named =
+                    picture.pixelColor(x, y).blue() > 150 && picture.pixelColor(x, y).red() < 80;
+        QVERIFY(named);
+    }
+
+    void noSpreadNoPicture() {
+        QTemporaryDir dir;
+        ProgramState st = tableWithReading(dir.path());
+        st.controls.spreadAreaShown = false;
+        FakePictureDialogs dialogs;
+        PictureExport exporter(st, dialogs, [this] { return sources(); }, {});
+        exporter.ExportPicture1Click();
+        exporter.CopyPicture1Click();
+        QCOMPARE(dialogs.messages, QStringList(2, numbered(Text::NoSpreadForPicture)));
+        QVERIFY(dialogs.requests.isEmpty());
+        QVERIFY(dialogs.clipboard.isNull());
+    }
+
+    void savedAndCopied() {
+        QTemporaryDir dir;
+        ProgramState st = tableWithReading(dir.path());
+        createWorkFolders(st.folders);
+        FakePictureDialogs dialogs;
+        PictureExport exporter(
+            st, dialogs, [this] { return sources(); }, [] { return QStringLiteral("13/12/2026"); });
+        const QString saved = st.folders.saved();
+
+        // The name offered; the ending is added when the name chosen lacks it.
+        dialogs.answer = PictureDialogs::PictureFile{saved + "/mine", false};
+        exporter.ExportPicture1Click();
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].name, QStringLiteral("13.12.2026 - Three in a row.png"));
+        QCOMPARE(dialogs.requests[0].folder, saved + u'/');
+        const QImage screen(saved + "/mine.png");
+        QVERIFY(!screen.isNull());
+
+        dialogs.answer = PictureDialogs::PictureFile{saved + "/print.PNG", true};
+        exporter.ExportPicture1Click();
+        QCOMPARE(QImage(saved + "/print.PNG").size(), screen.size() * 2);
+
+        // A file that the dialog did not ask about is replaced only when the user agrees.
+        const QByteArray before = "keep me";
+        testsupport::writeFile(saved + "/mine.png", before);
+        dialogs.answer = PictureDialogs::PictureFile{saved + "/mine", false};
+        exporter.ExportPicture1Click();
+        QCOMPARE(dialogs.questions.size(), 1);
+        QFile kept(saved + "/mine.png");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+
+        dialogs.answer = PictureDialogs::PictureFile{dir.path() + "/no such folder/x.png", false};
+        exporter.ExportPicture1Click();
+        QCOMPARE(dialogs.messages,
+                 QStringList{numbered(Text::PictureNotWritten) + u'\n' + dir.path() + "/no such folder/x.png"});
+
+        exporter.CopyPicture1Click();
+        QCOMPARE(dialogs.clipboard.size(), screen.size());
+    }
+
+    void pngEnding_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("none") << "a/reading"
+                              << "a/reading.png";
+        QTest::newRow("own") << "a/reading.png"
+                             << "a/reading.png";
+        QTest::newRow("capitals") << "a/reading.PNG"
+                                  << "a/reading.PNG";
+        QTest::newRow("another") << "a/reading.v2"
+                                 << "a/reading.v2.png";
+    }
+    void pngEnding() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(withPngEnding(chosen), saved);
+    }
+};
+
+QTEST_MAIN(TestTablePicture)
+#include "tst_tablepicture.moc"

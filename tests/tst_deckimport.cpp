@@ -145,10 +145,15 @@ private slots:
             {"c14", 49},
             {"23-wands-ace", 22}, // the rank word says more than a number
             {"Dos de Copas", 37},
+            {"Reine de Deniers", 76},
+            {"Königin der Münzen", 76},
+            {"Королева Кубков", 48},
             // The back and the extra card.
             {"back", -2},
             {"card-back", -2},
             {"dos", -2},
+            {"Rueckseite", -2},
+            {"рубашка", -2},
             {"78", 78},
             {"extra", 78},
             // Near misses.
@@ -367,7 +372,8 @@ private slots:
         ui::ImportDeckDialog dialog(std::move(r), texts);
         dialog.show();
         QVERIFY(!dialog.importButton->isEnabled());
-        QVERIFY(dialog.missingLabel->text().startsWith("T" + QString::number(int(Text::ImportMissing))));
+        QVERIFY(dialog.missingLabel->text().startsWith("T" +
+                                                       QString::number(int(Text::ImportMissing))));
         QCOMPARE(dialog.pictureList->count(), 1);
 
         int unknown = -1;

@@ -174,8 +174,8 @@ private slots:
 
         dialogs.answer = PictureDialogs::PictureFile{dir.path() + "/no such folder/x.png", false};
         exporter.ExportPicture1Click();
-        QCOMPARE(dialogs.messages,
-                 QStringList{numbered(Text::PictureNotWritten) + u'\n' + dir.path() + "/no such folder/x.png"});
+        QCOMPARE(dialogs.messages, QStringList{numbered(Text::PictureNotWritten) + u'\n' +
+                                               dir.path() + "/no such folder/x.png"});
 
         exporter.CopyPicture1Click();
         QCOMPARE(dialogs.clipboard.size(), screen.size());

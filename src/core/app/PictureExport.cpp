@@ -47,8 +47,8 @@ void PictureExport::ExportPicture1Click() {
     if (!r) return;
     PictureDialogs::PictureFileRequest ask;
     ask.folder = dialogStartFolder(st.folders);
-    ask.name = withPngEnding(defaultReadingName(today_ ? today_() : QString(),
-                                                GiveSpreadName(st.texts, st.sprName)));
+    ask.name = withPngEnding(
+        defaultReadingName(today_ ? today_() : QString(), GiveSpreadName(st.texts, st.sprName)));
     ask.screenFilter = st.text(Text::PictureScreenSize);
     ask.printFilter = st.text(Text::PicturePrintSize);
     const auto chosen = dialogs_.choosePictureFile(ask);

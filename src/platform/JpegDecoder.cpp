@@ -1,33 +1,20 @@
 #include "JpegDecoder.h"
 
+#include "platform/JpegErrors.h"
 #include "platform/PictureLimits.h"
 
 #include <QFile>
 
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
-
 namespace platform {
 namespace {
 
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void onError(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    std::longjmp(err->jump, 1);
-}
+using jpeg::ErrorManager;
+using jpeg::onError;
 
 // Corrupt-data warnings come in with level -1; a picture that needs them is treated as broken.
 void onMessage(j_common_ptr cinfo, int level) {
     if (level < 0) onError(cinfo);
 }
-
-void silence(j_common_ptr) {}
 
 // One row of CMYK samples (libjpeg turns YCCK into CMYK itself) into RGB. Adobe's programs
 // store the inks inverted (0 = full ink) and say so with their APP14 marker.
@@ -55,10 +42,8 @@ unsigned scaleDenominator(unsigned width, unsigned height, QSize shown) {
 bool decode(const unsigned char* data, unsigned long size, QSize shown, QImage& out) {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = onError;
+    cinfo.err = jpeg::errorsThatJump(err);
     err.pub.emit_message = onMessage;
-    err.pub.output_message = silence;
 
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);

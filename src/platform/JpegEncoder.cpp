@@ -1,26 +1,14 @@
 #include "JpegEncoder.h"
 
+#include "platform/JpegErrors.h"
+
 #include <QPainter>
 
-#include <csetjmp>
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
-
-#include <jpeglib.h>
 
 namespace platform {
 namespace {
-
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void onError(j_common_ptr cinfo) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
-}
-
-void silence(j_common_ptr) {}
 
 QImage opaqueRgb(const QImage& picture) {
     if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB888);
@@ -35,10 +23,8 @@ QImage opaqueRgb(const QImage& picture) {
 // Only C objects live across setjmp: the rows and the output buffer belong to the caller.
 bool encode(const QImage& rgb, int quality, unsigned char** out, unsigned long* size) {
     jpeg_compress_struct cinfo{};
-    ErrorManager err{};
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = onError;
-    err.pub.output_message = silence;
+    jpeg::ErrorManager err{};
+    cinfo.err = jpeg::errorsThatJump(err);
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&cinfo);
         return false;

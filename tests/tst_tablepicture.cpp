@@ -174,8 +174,10 @@ private slots:
 
         dialogs.answer = PictureDialogs::PictureFile{dir.path() + "/no such folder/x.png", false};
         exporter.ExportPicture1Click();
-        QCOMPARE(dialogs.messages, QStringList{numbered(Text::PictureNotWritten) + u'\n' +
-                                               dir.path() + "/no such folder/x.png"});
+        // The message names the file, and what the system said.
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].startsWith(numbered(Text::PictureNotWritten) + u'\n' +
+                                               dir.path() + "/no such folder/x.png\n"));
 
         exporter.CopyPicture1Click();
         QCOMPARE(dialogs.clipboard.size(), screen.size());

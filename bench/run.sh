@@ -99,3 +99,7 @@ fi
 
 measure generated "$build/bin/Pics/Velloran"
 if [ -n "$scanned" ]; then measure scanned "$scanned"; fi
+
+# The scanned deck when there is one (real scans cost more to decode than drawn pictures).
+echo "== importing a deck of 78 scans 2000 pixels high, beside decoding and encoding them once"
+$build/bench/bench_import "${scanned:-$build/bin/Pics/Velloran}" 5

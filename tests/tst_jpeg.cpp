@@ -72,6 +72,13 @@ private slots:
         QCOMPARE(platform::decodeJpegData(bytes, QSize(87, 148)).size(), QSize(100, 170));
         QCOMPARE(platform::decodeJpegData(bytes, QSize(200, 340)).size(), QSize(200, 340));
         QCOMPARE(platform::decodeJpegData(bytes, QSize(300, 500)).size(), QSize(400, 680));
+        // In eighths: 5/8 is the least that still gives 400 pixels high.
+        const auto eighths = [&](QSize shown) {
+            return platform::decodeJpegData(bytes, shown, platform::DctScaling::Eighths).size();
+        };
+        QCOMPARE(eighths(QSize(1, 400)), QSize(250, 425));
+        QCOMPARE(eighths(QSize(1, 680)), QSize(400, 680));
+        QCOMPARE(eighths(QSize(10, 10)), QSize(50, 85));
     }
 
     void damagedInputFails_data() {

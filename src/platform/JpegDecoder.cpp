@@ -28,18 +28,35 @@ void cmykToRgb(const JSAMPLE* cmyk, uchar* rgb, unsigned width, bool inverted) {
     }
 }
 
-unsigned scaleDenominator(unsigned width, unsigned height, QSize shown) {
-    if (!shown.isValid() || shown.width() <= 0 || shown.height() <= 0) return 1;
+struct Scale {
+    unsigned num = 1;
+    unsigned denom = 1;
+};
+
+// The smallest DCT scaling that still gives at least the shown size: 1/2, 1/4 or 1/8, or with
+// eighths any of 1/8 to 8/8. The output is the size times num/denom, rounded up.
+Scale dctScale(unsigned width, unsigned height, QSize shown, DctScaling steps) {
+    if (!shown.isValid() || shown.width() <= 0 || shown.height() <= 0) return {};
+    const auto covers = [&](unsigned num, unsigned denom) {
+        return (width * num + denom - 1) / denom >= unsigned(shown.width()) &&
+               (height * num + denom - 1) / denom >= unsigned(shown.height());
+    };
+    if (steps == DctScaling::Eighths) {
+        for (unsigned num = 1; num < 8; ++num)
+            if (covers(num, 8)) return {num, 8};
+        return {};
+    }
     unsigned denom = 1;
     while (denom < 8 && width / (denom * 2) >= unsigned(shown.width()) &&
            height / (denom * 2) >= unsigned(shown.height()))
         denom *= 2;
-    return denom;
+    return {1, denom};
 }
 
 // Only C objects live across setjmp here: the image is created after the header is known and
 // owned by the caller's variable, which longjmp does not skip past.
-bool decode(const unsigned char* data, unsigned long size, QSize shown, QImage& out) {
+bool decode(const unsigned char* data, unsigned long size, QSize shown, DctScaling steps,
+            QImage& out) {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
     cinfo.err = jpeg::errorsThatJump(err);
@@ -59,8 +76,9 @@ bool decode(const unsigned char* data, unsigned long size, QSize shown, QImage& 
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    cinfo.scale_num = 1;
-    cinfo.scale_denom = scaleDenominator(cinfo.image_width, cinfo.image_height, shown);
+    const Scale scale = dctScale(cinfo.image_width, cinfo.image_height, shown, steps);
+    cinfo.scale_num = scale.num;
+    cinfo.scale_denom = scale.denom;
     jpeg_start_decompress(&cinfo);
     if (cinfo.output_width == 0 || cinfo.output_height == 0 ||
         cinfo.output_components != (cmyk ? 4 : 3)) {
@@ -93,11 +111,11 @@ bool decode(const unsigned char* data, unsigned long size, QSize shown, QImage& 
 
 } // namespace
 
-QImage decodeJpegData(const QByteArray& data, QSize shownSize) {
+QImage decodeJpegData(const QByteArray& data, QSize shownSize, DctScaling steps) {
     QImage image;
     if (data.isEmpty()) return image;
     if (!decode(reinterpret_cast<const unsigned char*>(data.constData()),
-                static_cast<unsigned long>(data.size()), shownSize, image))
+                static_cast<unsigned long>(data.size()), shownSize, steps, image))
         return QImage();
     return image;
 }

@@ -53,8 +53,9 @@ std::optional<QByteArray> importedPicture(const QString& path) {
             if (platform::decodeJpegData(*bytes).isNull()) return std::nullopt;
             return *bytes;
         }
-        // DCT scaling decodes a very large scan at a fraction of its size, never below the height.
-        image = platform::decodeJpegData(*bytes, QSize(1, ImportedPictureHeight));
+        // DCT scaling decodes a large scan at a fraction of its size, never below the height.
+        image = platform::decodeJpegData(*bytes, QSize(1, ImportedPictureHeight),
+                                         platform::DctScaling::Eighths);
     } else {
         image = platform::decodePictureData(*bytes);
     }

@@ -35,6 +35,10 @@ struct ImportOutcome {
         NotWritten, // `file` could not be written
         Cancelled,
     };
+    ImportOutcome() = default;
+    ImportOutcome(Failure kind, QString what, QString why = QString())
+        : failure(kind), file(std::move(what)), reason(std::move(why)) {}
+
     Failure failure = Failure::None;
     QString file;
     QString reason; // what the system said about a file that could not be written

@@ -48,17 +48,11 @@ struct FakePictureDialogs : PictureDialogs {
     QStringList messages;
     QList<PictureFileRequest> requests;
     std::optional<PictureFile> answer;
-    QStringList questions;
-    bool yes = false;
     QImage clipboard;
 
     std::optional<PictureFile> choosePictureFile(const PictureFileRequest& request) override {
         requests << request;
         return answer;
-    }
-    bool askYesNo(const QString& question) override {
-        questions << question;
-        return yes;
     }
     void showMessage(const QString& text) override { messages << text; }
     void putOnClipboard(const QImage& picture) override { clipboard = picture; }
@@ -162,16 +156,6 @@ private slots:
         exporter.ExportPicture1Click();
         QCOMPARE(QImage(saved + "/print.PNG").size(), screen.size() * 2);
 
-        // A file that the dialog did not ask about is replaced only when the user agrees.
-        const QByteArray before = "keep me";
-        testsupport::writeFile(saved + "/mine.png", before);
-        dialogs.answer = PictureDialogs::PictureFile{saved + "/mine", false};
-        exporter.ExportPicture1Click();
-        QCOMPARE(dialogs.questions.size(), 1);
-        QFile kept(saved + "/mine.png");
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), before);
-
         dialogs.answer = PictureDialogs::PictureFile{dir.path() + "/no such folder/x.png", false};
         exporter.ExportPicture1Click();
         // The message names the file, and what the system said.
@@ -181,24 +165,6 @@ private slots:
 
         exporter.CopyPicture1Click();
         QCOMPARE(dialogs.clipboard.size(), screen.size());
-    }
-
-    void pngEnding_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("saved");
-        QTest::newRow("none") << "a/reading"
-                              << "a/reading.png";
-        QTest::newRow("own") << "a/reading.png"
-                             << "a/reading.png";
-        QTest::newRow("capitals") << "a/reading.PNG"
-                                  << "a/reading.PNG";
-        QTest::newRow("another") << "a/reading.v2"
-                                 << "a/reading.v2.png";
-    }
-    void pngEnding() {
-        QFETCH(QString, chosen);
-        QFETCH(QString, saved);
-        QCOMPARE(withPngEnding(chosen), saved);
     }
 };
 

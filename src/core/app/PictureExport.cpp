@@ -8,10 +8,14 @@
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadArea.h"
 #include "core/util/FileWriter.h"
-
-#include <QFileInfo>
+#include "core/util/TextFiles.h"
 
 namespace core {
+namespace {
+
+const QString pngExtension = QStringLiteral("png");
+
+} // namespace
 
 PictureExport::PictureExport(const ProgramState& state, PictureDialogs& dialogs,
                              std::function<PositionSources()> sources,
@@ -47,17 +51,14 @@ void PictureExport::ExportPicture1Click() {
     if (!r) return;
     PictureDialogs::PictureFileRequest ask;
     ask.folder = dialogStartFolder(st.folders);
-    ask.name = withPngEnding(
-        defaultReadingName(today_ ? today_() : QString(), GiveSpreadName(st.texts, st.sprName)));
+    ask.name = withExtension(
+        defaultReadingName(today_ ? today_() : QString(), GiveSpreadName(st.texts, st.sprName)),
+        pngExtension);
     ask.screenFilter = st.text(Text::PictureScreenSize);
     ask.printFilter = st.text(Text::PicturePrintSize);
     const auto chosen = dialogs_.choosePictureFile(ask);
     if (!chosen || chosen->path.isEmpty()) return;
-    const QString path = withPngEnding(chosen->path);
-    // The dialog asked before replacing the name it was given, not the one with the ending.
-    if (path != chosen->path && QFileInfo::exists(path) &&
-        !dialogs_.askYesNo(QFileInfo(path).fileName() + u'\n' + st.text(Text::FileExistsReplace)))
-        return;
+    const QString path = withExtension(chosen->path, pngExtension);
     const QByteArray png = pngBytes(renderTablePicture(*r, chosen->forPrint ? 2 : 1));
     const WriteOutcome written =
         png.isEmpty() ? WriteOutcome::failed(path, QString()) : writeWholeFile(path, png);

@@ -24,12 +24,12 @@ public:
         QString printFilter;  // the file type of a picture twice as large
     };
     struct PictureFile {
-        QString path;
+        QString path; // ends in ".png"; a file there is to be replaced
         bool forPrint = false;
     };
-    // The save dialog; nothing when cancelled.
+    // The save dialog, which adds the extension and asks before a file is replaced; nothing
+    // when cancelled.
     virtual std::optional<PictureFile> choosePictureFile(const PictureFileRequest& request) = 0;
-    virtual bool askYesNo(const QString& question) = 0;
     virtual void showMessage(const QString& text) = 0;
     virtual void putOnClipboard(const QImage& picture) = 0;
 };

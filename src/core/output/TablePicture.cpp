@@ -74,10 +74,4 @@ QByteArray pngBytes(const QImage& picture) {
     return bytes;
 }
 
-QString withPngEnding(const QString& path) {
-    return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-               ? path
-               : path + QStringLiteral(".png");
-}
-
 } // namespace core

@@ -33,7 +33,4 @@ QImage renderTablePicture(const TablePictureRequest& request, int scale);
 // PNG bytes of a picture; empty when it cannot be encoded.
 QByteArray pngBytes(const QImage& picture);
 
-// The file name as saved: ".png" is added unless the name already ends so.
-QString withPngEnding(const QString& path);
-
 } // namespace core

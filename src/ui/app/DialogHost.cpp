@@ -167,8 +167,11 @@ std::optional<QString> DialogHost::chooseReadingFile(const FileRequest& request)
 }
 
 bool DialogHost::confirmReplace(const QString& path) {
-    QMessageBox box(QMessageBox::Question, st.text(Text::OverwriteCaption),
-                    st.text(Text::FileExistsReplace) + u'\n' + QDir::toNativeSeparators(path),
+    return confirm(st.text(Text::FileExistsReplace) + u'\n' + QDir::toNativeSeparators(path));
+}
+
+bool DialogHost::confirm(const QString& question) {
+    QMessageBox box(QMessageBox::Question, st.text(Text::OverwriteCaption), question,
                     QMessageBox::NoButton, window_);
     QPushButton* ok = box.addButton(st.text(Text::Ok), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(st.text(Text::Cancel), QMessageBox::RejectRole);
@@ -201,17 +204,16 @@ DialogHost::choosePictureFile(const PictureFileRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(request.name);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty()) return std::nullopt;
-    return PictureFile{chosen.first(), dialog.selectedNameFilter() == print};
-}
-
-bool DialogHost::askYesNo(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorvane"), question,
-                    QMessageBox::Yes | QMessageBox::No, window_);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString chosen = dialog.selectedFiles().value(0);
+        if (chosen.isEmpty()) return std::nullopt;
+        // As for readings: the dialog asked about the name as typed, not the one with the
+        // extension.
+        const QString path = core::withExtension(chosen, QStringLiteral("png"));
+        if (path == chosen || !QFileInfo::exists(path) || confirmReplace(path))
+            return PictureFile{path, dialog.selectedNameFilter() == print};
+    }
+    return std::nullopt;
 }
 
 void DialogHost::putOnClipboard(const QImage& picture) {
@@ -233,7 +235,7 @@ std::optional<QString> DialogHost::importDeck() {
     r.name = QFileInfo(folder).fileName();
     r.picsFolder = core::importPicsFolder(st.folders);
     r.deckExists = [this](const QString& name) { return st.folders.hasDeck(name); };
-    r.askYesNo = [this](const QString& question) { return askYesNo(question); };
+    r.confirmReplace = [this](const QString& question) { return confirm(question); };
     r.showMessage = [this](const QString& text) { showMessage(text); };
     ImportDeckDialog dialog(std::move(r), st.texts, window_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

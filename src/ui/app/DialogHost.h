@@ -45,7 +45,6 @@ public:
                                   const std::function<void()>& cancel) override;
 
     std::optional<PictureFile> choosePictureFile(const PictureFileRequest& request) override;
-    bool askYesNo(const QString& question) override;
     void putOnClipboard(const QImage& picture) override;
 
     // The deck dialog; nothing when cancelled.
@@ -68,6 +67,8 @@ public:
 private:
     // Asks whether the file at `path` may be replaced.
     bool confirmReplace(const QString& path);
+    // A question answered with OK or Cancel, Cancel the default.
+    bool confirm(const QString& question);
 
     core::ProgramState& st;
     core::PictureCache& pictures_;

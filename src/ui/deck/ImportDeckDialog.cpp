@@ -227,7 +227,7 @@ void ImportDeckDialog::startImport() {
     if (r_.deckExists && r_.deckExists(name)) {
         const QString question = texts_.text(Text::ImportDeckExists).arg(name) + u'\n' +
                                  texts_.text(Text::ImportReplace);
-        if (!r_.askYesNo || !r_.askYesNo(question)) return;
+        if (!r_.confirmReplace || !r_.confirmReplace(question)) return;
         replace = true;
     }
     int count = 0;

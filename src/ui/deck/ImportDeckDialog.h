@@ -41,7 +41,7 @@ public:
         QString name;           // the name offered
         QString picsFolder;     // where the deck is written
         std::function<bool(const QString&)> deckExists;
-        std::function<bool(const QString&)> askYesNo;
+        std::function<bool(const QString&)> confirmReplace; // OK or Cancel to the question
         std::function<void(const QString&)> showMessage;
     };
     ImportDeckDialog(Request request, const core::InterfaceTexts& texts, QWidget* parent = nullptr);

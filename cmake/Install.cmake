@@ -77,6 +77,8 @@ set(QUORVANE_DEB_BINARY $<TARGET_FILE:quorvane>)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/DebDepends.cmake
      CONTENT "set(QUORVANE_DEB_BINARY \"${QUORVANE_DEB_BINARY}\")\ninclude(\"${CMAKE_SOURCE_DIR}/cmake/DebDepends.cmake\")\n")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/DebDepends.cmake)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer")
+# LibreOffice Writer for the Writer export; Qt's further picture readers (WebP, TIFF) for decks
+# imported from such pictures.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, qt6-image-formats-plugins")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

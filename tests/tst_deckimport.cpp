@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QDropEvent>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -267,6 +268,20 @@ private slots:
         QCOMPARE(plan.pictures()[2].problem, ImportPicture::Problem::TooLarge);
         QCOMPARE(plan.pictureAt(1), -1);
         QCOMPARE(plan.pictureAt(2), -1);
+    }
+
+    // Whatever Qt's picture readers take, WebP among them when its plugin is installed.
+    void webpPictures() {
+        if (!QImageWriter::supportedImageFormats().contains("webp"))
+            QSKIP("Qt's WebP plugin is not installed (qt6-image-formats-plugins)");
+        QTemporaryDir dir;
+        writeFile(dir.path() + "/Wands 3.webp",
+                  pictureBytes(cardColour(24), QSize(40, 60), "WEBP"));
+        const DeckImportPlan plan = DeckImportPlan::fromFolder(dir.path());
+        QCOMPARE(plan.pictureAt(24), 0);
+        const auto jpeg = importedPicture(plan.pictures()[0].path);
+        QVERIFY(jpeg && platform::isJpegData(*jpeg));
+        QCOMPARE(platform::decodePictureData(*jpeg).size(), QSize(40, 60));
     }
 
     void importedPictures() {

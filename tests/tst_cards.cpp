@@ -124,14 +124,21 @@ private slots:
         QTemporaryDir dir;
         const QString p = dir.filePath("t.txt");
         writeFile(p, "12345\r\n");
-        QCOMPARE(readFileBytes(p, 7), std::optional<QByteArray>("12345\r\n"));
-        QCOMPARE(readTextLines(p, 7), std::optional<QStringList>(QStringList{"12345"}));
-        QCOMPARE(readFileBytes(p, 6), std::nullopt);
+        QCOMPARE(readFileBytes(p, 7).value_or({}), QByteArray("12345\r\n"));
+        QCOMPARE(readTextLines(p, 7).value_or({}), QStringList{"12345"});
         QVERIFY(!readTextLines(p, 6));
         QVERIFY(isFileWithin(p, 7) && !isFileWithin(p, 6) && !isFileWithin(dir.path(), 7));
-        QCOMPARE(readFileBytes(dir.filePath("missing.txt"), 7), std::nullopt);
+        // A file that cannot be read says why.
+        const auto kindOf = [](const QString& path, qint64 limit) {
+            const auto read = readFileBytes(path, limit);
+            return read ? -1 : int(read.failure().kind);
+        };
+        QCOMPARE(kindOf(p, 6), int(Failure::Kind::TooLarge));
+        QCOMPARE(kindOf(dir.filePath("missing.txt"), 7), int(Failure::Kind::Missing));
+        QCOMPARE(kindOf(dir.path(), 7), int(Failure::Kind::NotAFile));
+        QCOMPARE(readFileBytes(p, 6).failure().path, p);
         if (QFileInfo::exists("/dev/zero"))
-            QCOMPARE(readFileBytes("/dev/zero", 1000), std::nullopt);
+            QCOMPARE(kindOf("/dev/zero", 1000), int(Failure::Kind::NotAFile));
     }
 
     // A deck text hundreds of megabytes long is damage: the pack's text is shown instead.

@@ -136,10 +136,10 @@ private slots:
 
     void deckTextWinsAndAnEmptiedOneFallsBack() {
         Folder f;
-        f.edit().write("Default", {false, true});
-        f.edit().write("Deck", {true, false});
+        QVERIFY(f.edit().write("Default", {false, true}));
+        QVERIFY(f.edit().write("Deck", {true, false}));
         QCOMPARE(f.lookup(), QStringLiteral("Deck\r\n"));
-        f.edit().write("", {true, false});
+        QVERIFY(f.edit().write("", {true, false}));
         QCOMPARE(bytesOf(f.path("Pics/Deck/12.txt")), QByteArray("\xEF\xBB\xBF"));
         QCOMPARE(f.lookup(), QStringLiteral("Default\r\n"));
     }

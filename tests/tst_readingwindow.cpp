@@ -281,7 +281,8 @@ private slots:
             QCOMPARE(w.MajorArcanaonly1->isChecked(), majorOnly);
             QVERIFY(w.Usereversedpositions1->isChecked());
         } else {
-            QCOMPARE(script.seen, QStringList{"T191"});
+            QCOMPARE(script.seen.size(), 1);
+            QVERIFY(script.seen[0].startsWith("T191\n")); // and below it, what is wrong
         }
     }
 };

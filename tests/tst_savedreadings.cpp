@@ -27,6 +27,11 @@ namespace {
 
 const QString noSuchFile = QStringLiteral("T191");
 
+// Interface text `id` of the numbered pack.
+QString numbered(Text id) {
+    return u'T' + QString::number(int(id));
+}
+
 // A sound reading file: the row holds the cards in play in order (every other one reversed), the
 // positions hold `placed`.
 QStringList soundFile(int c, const QString& spread, const QString& deck,
@@ -318,6 +323,8 @@ private slots:
     // table, the options and the comments window stay as they were.
     void damagedFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
+        // The message's last line: what is wrong.
+        QTest::addColumn<QString>("why");
         const QStringList good =
             soundFile(78, "Three", "Velloran", {{5, false}, {17, true}, {40, false}});
         auto with = [&](int line, const QString& text) {
@@ -325,19 +332,28 @@ private slots:
             l[line] = text;
             return bytesOf(l);
         };
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("too few lines") << bytesOf(good.mid(0, good.size() - 1));
-        QTest::newRow("only the head") << bytesOf(good.mid(0, 4));
-        QTest::newRow("C negative") << with(3, "-1,0,0,0,0");
-        QTest::newRow("C huge") << with(3, "99999999999,0,0,0,0");
-        QTest::newRow("C past the deck") << with(3, "80,0,0,0,0");
-        QTest::newRow("line 1 not a number") << with(0, "three");
-        QTest::newRow("C not a number") << with(3, "seventy,0,1,0,0");
-        QTest::newRow("row card not a number") << with(10, "x,0,0");
-        QTest::newRow("position card not a number") << with(82, "1O,1");
-        QTest::newRow("row card above 78") << with(4, "79,0,0");
-        QTest::newRow("position card negative") << with(83, "-5,0");
-        QTest::newRow("a card twice in the row") << with(5, "0,0,0");
+        QTest::newRow("empty file") << QByteArray() << numbered(Text::FileEndsEarly);
+        QTest::newRow("too few lines")
+            << bytesOf(good.mid(0, good.size() - 1)) << numbered(Text::FileEndsEarly);
+        QTest::newRow("only the head") << bytesOf(good.mid(0, 4)) << numbered(Text::FileEndsEarly);
+        QTest::newRow("C negative") << with(3, "-1,0,0,0,0") << numbered(Text::DamagedLine) + " 4";
+        QTest::newRow("C huge") << with(3, "99999999999,0,0,0,0")
+                                << numbered(Text::DamagedLine) + " 4";
+        QTest::newRow("C past the deck")
+            << with(3, "80,0,0,0,0") << numbered(Text::DamagedLine) + " 4";
+        QTest::newRow("line 1 not a number")
+            << with(0, "three") << numbered(Text::DamagedLine) + " 1";
+        QTest::newRow("C not a number")
+            << with(3, "seventy,0,1,0,0") << numbered(Text::DamagedLine) + " 4";
+        QTest::newRow("row card not a number")
+            << with(10, "x,0,0") << numbered(Text::DamagedLine) + " 11";
+        QTest::newRow("position card not a number")
+            << with(82, "1O,1") << numbered(Text::DamagedLine) + " 83";
+        QTest::newRow("row card above 78")
+            << with(4, "79,0,0") << numbered(Text::DamagedLine) + " 5";
+        QTest::newRow("position card negative")
+            << with(83, "-5,0") << numbered(Text::DamagedLine) + " 84";
+        QTest::newRow("a card twice in the row") << with(5, "0,0,0") << QString();
         // Raw bytes in place of one line.
         auto withBytes = [&](int line, const QByteArray& raw) {
             QByteArray bytes = "\xEF\xBB\xBF";
@@ -345,24 +361,31 @@ private slots:
                 bytes += (i == line ? raw : good[i].toUtf8()) + "\r\n";
             return bytes;
         };
-        QTest::newRow("invalid UTF-8 in the deck's name") << withBytes(2, "Vell\xC3\x28oran");
+        QTest::newRow("invalid UTF-8 in the deck's name")
+            << withBytes(2, "Vell\xC3\x28oran") << numbered(Text::DamagedLine) + " 3";
         QTest::newRow("invalid UTF-8 in the spread's name") << withBytes(1, "Thr\xFF"
-                                                                            "ee");
+                                                                            "ee")
+                                                            << numbered(Text::DamagedLine) + " 2";
         QTest::newRow("invalid UTF-8 in a card") << withBytes(20, "1\xFF"
-                                                                  "6,0,0");
-        QTest::newRow("more positions than a spread can have") << with(0, "80");
-        QTest::newRow("spread name with ../") << with(1, "../English/Three");
-        QTest::newRow("spread name ..") << with(1, "..");
-        QTest::newRow("deck name with a separator") << with(2, "Velloran/../..");
-        QTest::newRow("empty deck name") << with(2, "");
+                                                                  "6,0,0")
+                                                 << numbered(Text::DamagedLine) + " 21";
+        QTest::newRow("more positions than a spread can have")
+            << with(0, "80") << numbered(Text::DamagedLine) + " 1";
+        QTest::newRow("spread name with ../")
+            << with(1, "../English/Three") << numbered(Text::DamagedLine) + " 2";
+        QTest::newRow("spread name ..") << with(1, "..") << numbered(Text::DamagedLine) + " 2";
+        QTest::newRow("deck name with a separator")
+            << with(2, "Velloran/../..") << numbered(Text::DamagedLine) + " 3";
+        QTest::newRow("empty deck name") << with(2, "") << numbered(Text::DamagedLine) + " 3";
         // 79 cards in play and a laid card that is none of them: no spare slot is left.
         QStringList all =
             soundFile(79, "Three", "Velloran", {{78, false}, {17, true}, {40, false}});
         all[4 + 78] = "77,0,0";
-        QTest::newRow("79 in play, laid card not among them") << bytesOf(all);
+        QTest::newRow("79 in play, laid card not among them") << bytesOf(all) << QString();
     }
     void damagedFileChangesNothing() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
         st.numberofextracards = 1;
         st.UseReversed = true;
         st.Strength11 = true;
@@ -371,15 +394,21 @@ private slots:
         const QStringList before = snapshot(st);
         const QString path = write("damaged.reading", bytes);
         QVERIFY(!readings->openReading(path));
-        QCOMPARE(view.messages, QStringList{noSuchFile});
+        QCOMPARE(view.messages.size(), 1);
+        // "No such file!", and below it the file and what is wrong with it.
+        const QStringList message = view.messages[0].split(u'\n');
+        QCOMPARE(message.mid(0, 2), (QStringList{noSuchFile, QDir::toNativeSeparators(path)}));
+        if (!why.isEmpty()) QCOMPARE(message.value(2), why);
         QCOMPARE(snapshot(st), before);
         QVERIFY(view.commentsVisible);
         QCOMPARE(view.positionsBuilt, 1);
     }
 
     void missingFileIsNoSuchFile() {
-        QVERIFY(!readings->openReading(dir.filePath("Saved/none.reading")));
-        QCOMPARE(view.messages, QStringList{noSuchFile});
+        const QString path = dir.filePath("Saved/none.reading");
+        QVERIFY(!readings->openReading(path));
+        QCOMPARE(view.messages, QStringList{noSuchFile + u'\n' + QDir::toNativeSeparators(path) +
+                                            u'\n' + numbered(Text::FileMissing)});
     }
 
     // A file the program refuses (a spread no longer in the catalogue, a 79-card reading while
@@ -459,13 +488,24 @@ private slots:
     // for a reading and for input by hand, and the table stays as it was.
     void unreadableChosenSpreadIsRefused_data() {
         QTest::addColumn<QString>("spread");
-        QTest::newRow("missing") << "Gone";
-        QTest::newRow("damaged") << "Broken";
-        QTest::newRow("cut short") << "Short";
-        QTest::newRow("no positions") << "Empty";
+        QTest::addColumn<QString>("message"); // "The spread is damaged", and below it why
+        QTest::newRow("missing") << "Gone"
+                                 << "T109\nGone\n" + numbered(Text::FileMissing);
+        QTest::newRow("damaged") << "Broken"
+                                 << "T109\n" +
+                                        QDir::toNativeSeparators(
+                                            dir.filePath("Spreads/English/Broken.spread")) +
+                                        u'\n' + numbered(Text::DamagedLine) + " 3";
+        QTest::newRow("cut short")
+            << "Short"
+            << "T109\n" + QDir::toNativeSeparators(dir.filePath("Spreads/English/Short.spread")) +
+                   u'\n' + numbered(Text::FileEndsEarly);
+        QTest::newRow("no positions") << "Empty"
+                                      << "T109";
     }
     void unreadableChosenSpreadIsRefused() {
         QFETCH(QString, spread);
+        QFETCH(QString, message);
         playReading("Three");
         const QStringList before = snapshot(st);
         const int built = view.positionsBuilt;
@@ -475,7 +515,7 @@ private slots:
         view.spreadAnswers.push_back({true, spread});
         ops->Input1Click();
         pacer.run();
-        QCOMPARE(view.messages, (QStringList{"T109", "T109"}));
+        QCOMPARE(view.messages, (QStringList{message, message}));
         QCOMPARE(snapshot(st), before);
         QCOMPARE(view.positionsBuilt, built);
     }
@@ -559,13 +599,15 @@ private slots:
     // pipe (which would wait for ever), a device without end, a folder.
     void notAReadingFile_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("comment over the limit") << "long comment";
-        QTest::newRow("pipe") << "fifo";
-        QTest::newRow("device") << "device";
-        QTest::newRow("folder") << "folder";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("comment over the limit") << "long comment" << numbered(Text::FileTooLarge);
+        QTest::newRow("pipe") << "fifo" << numbered(Text::NotAFile);
+        QTest::newRow("device") << "device" << numbered(Text::NotAFile);
+        QTest::newRow("folder") << "folder" << numbered(Text::NotAFile);
     }
     void notAReadingFile() {
         QFETCH(QString, kind);
+        QFETCH(QString, why);
         QString path = dir.filePath("Saved/odd.reading");
         QFile::remove(path);
         QDir(path).removeRecursively();
@@ -589,7 +631,8 @@ private slots:
         playReading("Three");
         const QStringList before = snapshot(st);
         QVERIFY(!readings->openReading(path));
-        QCOMPARE(view.messages, QStringList{noSuchFile});
+        QCOMPARE(view.messages,
+                 QStringList{noSuchFile + u'\n' + QDir::toNativeSeparators(path) + u'\n' + why});
         QCOMPARE(snapshot(st), before);
     }
 

@@ -120,7 +120,8 @@ private slots:
         QVERIFY(!outcome);
         QCOMPARE(outcome.path(), target);
         QVERIFY2(!outcome.reason().isEmpty(), "the system's reason is kept for the message");
-        QVERIFY(outcome.message("Lead").startsWith("Lead\n" + QDir::toNativeSeparators(target)));
+        QVERIFY(writeFailureMessage("Lead", outcome.failure())
+                    .startsWith("Lead\n" + QDir::toNativeSeparators(target)));
         QCOMPARE(bytesOf(target), oldContent);
         // Nothing is left beside it.
         QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files),

@@ -222,7 +222,7 @@ private slots:
         answers.overwrite = {false, true};
         for (int i = 0; i < 4; ++i)
             QVERIFY(!e.Save(answers, texts, catalogue, folders));
-        QCOMPARE(readTextLines(spreadFile("Taken"), TextLimit::SpreadFile),
+        QCOMPARE(readTextLines(spreadFile("Taken"), TextLimit::SpreadFile).value_or({}),
                  QStringList({"1", "0,0,old"}));
         QVERIFY(e.Save(answers, texts, catalogue, folders));
         QCOMPARE(answers.messages,
@@ -234,7 +234,7 @@ private slots:
         // The file is written under the name as typed, without the blanks around it.
         const QFileInfo written(spreadFile("TAKEN"));
         QVERIFY(written.exists());
-        QCOMPARE(readTextLines(written.filePath(), TextLimit::SpreadFile),
+        QCOMPARE(readTextLines(written.filePath(), TextLimit::SpreadFile).value_or({}),
                  QStringList({"2", "100,20,a", "100,20,b"}));
         QFile::remove(written.filePath());
     }
@@ -323,8 +323,9 @@ private slots:
         SpreadEditor edited;
         QVERIFY(edited.load(folders, "English", "Seven Cards Ellipse", 1280, 87));
         QVERIFY(edited.Save(answers, texts, {}, folders));
-        QCOMPARE(readTextLines(spreadFile("Seven Cards Ellipse"), TextLimit::SpreadFile),
-                 builtInLines);
+        QCOMPARE(
+            readTextLines(spreadFile("Seven Cards Ellipse"), TextLimit::SpreadFile).value_or({}),
+            builtInLines);
         QFile::remove(spreadFile("Seven Cards Ellipse"));
     }
 

@@ -120,7 +120,8 @@ private slots:
         QVERIFY(nameBoxHidden);
         const QString name = QStringLiteral("Кельтский крест мой");
         QCOMPARE(core::readTextLines(dir.filePath("Spreads/" + name + ".spread"),
-                                     core::TextLimit::SpreadFile),
+                                     core::TextLimit::SpreadFile)
+                     .value_or({}),
                  QStringList({"1", "159,91,Where it lies"}));
         QCOMPARE(w.state().Spreads, (QStringList{"Other", name}));
     }

@@ -83,7 +83,7 @@ private slots:
         if (!text.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         if (text.isEmpty()) lines.clear();
         if (!lines.isEmpty() && lines[0].startsWith(QChar(0xFEFF))) lines[0].remove(0, 1);
-        QCOMPARE(p.readLines(lines), ok);
+        QCOMPARE(bool(p.readLines(lines)), ok);
         QCOMPARE(p.CdCount, count);
         QCOMPARE(p.CdCountSign, signs);
         for (int i = 0; i < explains.size(); ++i)
@@ -126,7 +126,7 @@ private slots:
             p.CdPosX[i] = fileX[i];
             p.CdPosY[i] = fileY[i];
         }
-        QVERIFY(p.layOut(width, 87));
+        p.layOut(width, 87);
         for (int i = 0; i < p.CdCount; ++i) {
             QCOMPARE(p.CdPosX[i], x[i]);
             QCOMPARE(p.CdPosY[i], y[i]);
@@ -176,12 +176,28 @@ private slots:
         QVERIFY(ParseSpread(spp, folders, "English", "Question", 1024, 87));
         QCOMPARE(spp.CdExplain[0], QStringLiteral("common"));
         spp.ResetParser();
-        QVERIFY(!ParseSpread(spp, folders, "English", "Bad", 1024, 87)); // invalid UTF-8
+        // A file that cannot be read says why, and where the damage is.
+        const auto failureOf = [&](const QString& name) {
+            spp.ResetParser();
+            const Outcome read = ParseSpread(spp, folders, "English", name, 1024, 87);
+            return read ? QString("read")
+                        : QString("%1 line %2")
+                              .arg(int(read.failure().kind))
+                              .arg(read.failure().line);
+        };
+        const auto kind = [](Failure::Kind k, int line) {
+            return QString("%1 line %2").arg(int(k)).arg(line);
+        };
+        QCOMPARE(failureOf("Bad"), kind(Failure::Kind::Damaged, 2)); // invalid UTF-8
+        testsupport::writeFile(dir.filePath("Spreads/English/NoY.spread"), "2\n0,0,a\n0,b\n");
+        QCOMPARE(failureOf("NoY"), kind(Failure::Kind::Damaged, 3));
+        testsupport::writeFile(dir.filePath("Spreads/English/Short.spread"), "3\n0,0,a\n");
+        QCOMPARE(failureOf("Short"), kind(Failure::Kind::EndsEarly, 0));
         // Hundreds of megabytes are damage, refused before they are read.
         QVERIFY(testsupport::writeSparseFile(dir.filePath("Spreads/Huge.spread"), 200'000'000,
                                              "1\n0,0,huge\n"));
-        QVERIFY(!ParseSpread(spp, folders, "English", "Huge", 1024, 87));
-        QVERIFY(!ParseSpread(spp, folders, "English", "Missing", 1024, 87));
+        QCOMPARE(failureOf("Huge"), kind(Failure::Kind::TooLarge, 0));
+        QCOMPARE(failureOf("Missing"), kind(Failure::Kind::Missing, 0));
         QVERIFY(!ParseSpread(spp, folders, "English", "English/Question", 1024, 87));
         QVERIFY(!ParseSpread(spp, folders, "English", "..", 1024, 87));
     }

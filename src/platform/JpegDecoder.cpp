@@ -1,6 +1,7 @@
 #include "JpegDecoder.h"
 
 #include "platform/JpegErrors.h"
+#include "platform/Log.h"
 #include "platform/PictureLimits.h"
 
 #include <QFile>
@@ -122,8 +123,14 @@ QImage decodeJpegData(const QByteArray& data, QSize shownSize, DctScaling steps)
 
 QImage decodeJpegFile(const QString& path, QSize shownSize) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QImage();
-    return decodeJpegData(file.readAll(), shownSize);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcPlatform).noquote() << path << "could not be read:" << file.errorString();
+        return QImage();
+    }
+    QImage image = decodeJpegData(file.readAll(), shownSize);
+    if (image.isNull())
+        qCWarning(lcPlatform).noquote() << path << "is no picture that can be decoded";
+    return image;
 }
 
 } // namespace platform

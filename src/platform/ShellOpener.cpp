@@ -1,5 +1,7 @@
 #include "ShellOpener.h"
 
+#include "platform/Log.h"
+
 #include <QDesktopServices>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -21,11 +23,15 @@ DesktopShellOpener::~DesktopShellOpener() {
 }
 
 bool DesktopShellOpener::openFile(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return true;
+    qCWarning(lcPlatform).noquote() << path << "could not be opened with the desktop";
+    return false;
 }
 
 bool DesktopShellOpener::openUrl(const QString& url) {
-    return QDesktopServices::openUrl(QUrl(url));
+    if (QDesktopServices::openUrl(QUrl(url))) return true;
+    qCWarning(lcPlatform).noquote() << url << "could not be opened with the desktop";
+    return false;
 }
 
 void DesktopShellOpener::askHandlerFor(const QString& path, QObject* context,

@@ -3,6 +3,7 @@
 #include "core/app/ProgramState.h"
 #include "core/app/ReportDialogs.h"
 #include "core/app/TableDialogs.h"
+#include "core/lang/FailureMessage.h"
 #include "core/output/HtmlReport.h"
 #include "core/output/PdfReport.h"
 #include "core/output/ReportFolder.h"
@@ -87,7 +88,7 @@ void PrintCommand::Print1Click() {
 PrintCommand::~PrintCommand() = default;
 
 void PrintCommand::showFailure(const QString& text, const WriteOutcome& written) {
-    dialogs_.showMessage(written ? text : written.message(text));
+    dialogs_.showMessage(failureMessage(text, written, st.texts));
 }
 
 ReportOutcome PrintCommand::run(ReportRequest request) {

@@ -7,8 +7,10 @@
 #include "core/app/TableObserver.h"
 #include "core/app/TableOperations.h"
 #include "core/deck/CardFiles.h"
+#include "core/lang/FailureMessage.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadFiles.h"
+#include "core/util/Log.h"
 
 #include <QFileInfo>
 
@@ -66,7 +68,7 @@ void SavedReadings::Savecurrentreading1Click() {
     const auto path = dialogs.chooseReadingFile(request);
     if (!path) return;
     if (const WriteOutcome written = writeReadingFile(*path, currentReading(st, comment)); !written)
-        dialogs.showMessage(written.message(st.text(Text::CouldNotWrite)));
+        dialogs.showMessage(failureMessage(st.text(Text::CouldNotWrite), written, st.texts));
 }
 
 void SavedReadings::Openreading1Click() {
@@ -78,12 +80,14 @@ void SavedReadings::Openreading1Click() {
 }
 
 bool SavedReadings::openReading(const QString& path) {
-    const auto lines = readReadingLines(path);
-    auto reading = lines ? parseReadingHead(*lines) : std::nullopt;
-    if (!reading) {
-        dialogs.showMessage(st.text(Text::NoSuchFile));
+    const auto cannotOpen = [&](const Failure& failure) {
+        dialogs.showMessage(failureMessage(st.text(Text::NoSuchFile), failure, st.texts));
         return false;
-    }
+    };
+    const auto lines = readReadingLines(path);
+    if (!lines) return cannotOpen(lines.failure());
+    auto reading = parseReadingHead(*lines);
+    if (!reading) return cannotOpen(logged(reading.failure().at(path)));
     const QString spread =
         resolveSpreadName(reading->spread, st.Spreads, st.texts, st.folders, st.langu);
     if (spread.isEmpty()) {
@@ -94,14 +98,14 @@ bool SavedReadings::openReading(const QString& path) {
     // The spread must still be readable; it may have more or fewer positions than it had.
     TSpreadParser probe;
     probe.ResetParser();
-    if (!ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth)) {
-        dialogs.showMessage(st.text(Text::SpreadDamaged));
+    if (const Outcome read =
+            ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth);
+        !read) {
+        dialogs.showMessage(failureMessage(st.text(Text::SpreadDamaged), read, st.texts));
         return false;
     }
-    if (!parseReadingBody(*lines, *reading)) {
-        dialogs.showMessage(st.text(Text::NoSuchFile));
-        return false;
-    }
+    if (const Outcome body = parseReadingBody(*lines, *reading); !body)
+        return cannotOpen(logged(body.failure().at(path)));
     if (needsExtraCard(reading->cardsInPlay) &&
         extraCardCount(st.folders, deckToLay(st.folders, reading->deck)) == 0) {
         dialogs.warnExtraDeck();

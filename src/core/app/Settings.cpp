@@ -3,6 +3,7 @@
 #include "core/app/ImageSettings.h"
 #include "core/app/ProgramState.h"
 #include "core/lang/LangPack.h"
+#include "core/util/Log.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -116,7 +117,9 @@ WriteOutcome writeSettings(const ProgramState& s, platform::SettingsStore& store
     store.writeText(QStringLiteral("printexpl"), yesNo(s.printexpl));
     store.writeText(QStringLiteral("UseReverse"), yesNo(s.UseReversed));
     if (!store.keptInFile())
-        return store.syncRegistry() ? WriteOutcome() : WriteOutcome::failed(store.location(), {});
+        return store.syncRegistry()
+                   ? WriteOutcome()
+                   : WriteOutcome(logged(Failure::notWritten(store.location(), {})));
     // The settings' folder (~/.config/Ostrelmark) is made at the first shut-down.
     QDir().mkpath(QFileInfo(store.location()).absolutePath());
     return writeWholeFile(store.location(), store.fileContents());

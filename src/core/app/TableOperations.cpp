@@ -11,6 +11,7 @@
 #include "core/deck/Dealing.h"
 #include "core/deck/Random.h"
 #include "core/deck/Timing.h"
+#include "core/lang/FailureMessage.h"
 #include "core/spreads/SpreadFiles.h"
 
 namespace core {
@@ -168,8 +169,10 @@ void TableOperations::significatorLaid() {
 // --- Starting a reading -------------------------------------------------------------------
 
 void TableOperations::MakeSpreadAndImages() {
-    if (!ParseSpread(st.spp, st.folders, st.langu, st.sprName, st.windowWidth(), st.ShowCardWidth))
-        dialogs.showMessage(st.text(Text::SpreadDamaged));
+    if (const Outcome read = ParseSpread(st.spp, st.folders, st.langu, st.sprName, st.windowWidth(),
+                                         st.ShowCardWidth);
+        !read)
+        dialogs.showMessage(failureMessage(st.text(Text::SpreadDamaged), read, st.texts));
     st.signsneeded = st.spp.CdCountSign;
     st.CurrentCard = 0;
     observer.positionsRebuilt();
@@ -178,9 +181,14 @@ void TableOperations::MakeSpreadAndImages() {
 bool TableOperations::spreadCanBeLaid(const QString& spread) {
     TSpreadParser probe;
     probe.ResetParser();
+    const Outcome read =
+        ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth);
+    if (!read) {
+        dialogs.showMessage(failureMessage(st.text(Text::SpreadDamaged), read, st.texts));
+        return false;
+    }
     // A spread without positions would lay an empty table that says it is complete.
-    if (!ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth) ||
-        probe.CdCount == 0) {
+    if (probe.CdCount == 0) {
         dialogs.showMessage(st.text(Text::SpreadDamaged));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "InterfaceTexts.h"
 
+#include "core/util/Log.h"
 #include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
 
@@ -16,8 +17,12 @@ InterfaceTexts InterfaceTexts::load(const ProgramFolders& folders, const QString
     const QString listFile = QStringLiteral("List.lng");
     InterfaceTexts texts = previous;
     const QString file = folders.packFile(language, listFile);
-    if (!file.isEmpty())
-        texts.langlist_ = readTextLines(file, TextLimit::LanguageFile).value_or(QStringList());
+    if (!file.isEmpty()) {
+        const auto read = readTextLines(file, TextLimit::LanguageFile);
+        texts.langlist_ = read.value_or(QStringList());
+        texts.file_ = file;
+        texts.readFailed_ = read ? std::nullopt : std::optional(read.failure());
+    }
     const QString english = folders.englishPackFile(listFile);
     if (english.isEmpty())
         texts.english_.clear();
@@ -26,6 +31,8 @@ InterfaceTexts InterfaceTexts::load(const ProgramFolders& folders, const QString
             english == file
                 ? texts.langlist_
                 : readTextLines(english, TextLimit::LanguageFile).value_or(QStringList());
+    // A file that could not be read is logged by the reader; one that ends too soon here.
+    if (texts.damaged() && !texts.readFailed_) logged(texts.damage());
     return texts;
 }
 
@@ -48,6 +55,12 @@ QString InterfaceTexts::text(Text id) const {
 
 bool InterfaceTexts::damaged() const {
     return std::max(langlist_.size(), english_.size()) < TextLineCount;
+}
+
+Failure InterfaceTexts::damage() const {
+    if (readFailed_) return *readFailed_;
+    if (file_.isEmpty()) return {Failure::Kind::Missing, QString(), QStringLiteral("List.lng"), 0};
+    return {Failure::Kind::EndsEarly, file_, QString(), 0};
 }
 
 } // namespace core

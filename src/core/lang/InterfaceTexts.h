@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lang/TextIds.h"
+#include "core/util/Outcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,9 @@ public:
     const QStringList& langlist() const { return langlist_; }
     // Some line the program uses is in neither the pack nor the English pack.
     bool damaged() const;
+    // What is wrong with the pack when it is damaged: its List.lng could not be read, or ends too
+    // soon.
+    Failure damage() const;
 
     // The English texts built into the program.
     static const QStringList& builtIn();
@@ -35,6 +39,8 @@ public:
 private:
     QStringList langlist_;
     QStringList english_;
+    QString file_;                      // the pack's List.lng as loaded
+    std::optional<Failure> readFailed_; // why it could not be read
 };
 
 } // namespace core

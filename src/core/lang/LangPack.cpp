@@ -88,17 +88,20 @@ void SetTitles(std::array<QString, MaxCards>& titles, const ProgramFolders& fold
     }
     const QString cards = QStringLiteral("Cards.lng");
     const QString file = folders.packFile(options.language, cards);
-    auto read = file.isEmpty() ? std::nullopt : readTextLines(file, TextLimit::LanguageFile);
     // A pack file that cannot be read (one far too large among them) counts as missing.
+    const auto readLines = [](const QString& path) -> std::optional<QStringList> {
+        if (path.isEmpty()) return std::nullopt;
+        const auto read = readTextLines(path, TextLimit::LanguageFile);
+        return read ? std::optional(*read) : std::nullopt;
+    };
+    auto lines = readLines(file);
     const QString english = folders.englishPackFile(cards);
-    if (!read && !english.isEmpty() && english != file)
-        read = readTextLines(english, TextLimit::LanguageFile);
-    const QStringList lines = read.value_or(QStringList());
+    if (!lines && english != file) lines = readLines(english);
     int card = 0;
     for (int i = 0; i < 96 && card < FullDeckCount; ++i) {
         if (!lineSelected(i, options.Strength11, options.ThalmerStyle)) continue;
         // A short file leaves the titles it cannot give empty.
-        titles[card++] = i < lines.size() ? trimControls(lines[i]) : QString();
+        titles[card++] = lines && i < lines->size() ? trimControls((*lines)[i]) : QString();
     }
 }
 

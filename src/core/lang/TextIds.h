@@ -202,9 +202,17 @@ enum class Text : int {
     CardBackTitle = 254,
     ImportUseReplace = 255,
     ImportIncomplete = 256,
+    // What was wrong with a file that could not be read, under the message that says so.
+    FileMissing = 257,
+    NotAFile = 258,
+    FileTooLarge = 259,
+    FileUnreadable = 260, // followed by the system's reason
+    FileEndsEarly = 261,
+    DamagedLine = 262, // followed by the line's number
+    FileDamaged = 263,
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 257;
+constexpr int TextLineCount = 264;
 
 } // namespace core

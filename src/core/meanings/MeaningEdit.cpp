@@ -1,6 +1,7 @@
 #include "MeaningEdit.h"
 
 #include "core/deck/CardFiles.h"
+#include "core/util/Log.h"
 #include "core/util/TextFiles.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ WriteOutcome MeaningEdit::write(const QString& text, const SaveChoice& choice) c
         // they are.
         const QString file = targets({false, true}).value(0);
         if (!file.isEmpty()) QDir().mkpath(QFileInfo(file).absolutePath());
-        outcome = file.isEmpty() ? WriteOutcome::failed(card_.language, QString())
+        outcome = file.isEmpty() ? logged(Failure::notWritten(card_.language, QString()))
                                  : writeTextLines(file, lines);
     }
     if (choice.savethis) {
@@ -74,7 +75,7 @@ WriteOutcome MeaningEdit::write(const QString& text, const SaveChoice& choice) c
         const QString file = targets({true, false}).value(0);
         WriteOutcome deck;
         if (file.isEmpty() || !folders_.hasDeck(card_.deck)) {
-            deck = WriteOutcome::failed(file.isEmpty() ? card_.deck : file, QString());
+            deck = logged(Failure::notWritten(file.isEmpty() ? card_.deck : file, QString()));
         } else {
             QDir().mkpath(QFileInfo(file).absolutePath());
             deck = writeTextLines(file, lines);
@@ -94,7 +95,7 @@ bool MeaningEdit::BitBtn2Click(const QString& text, MeaningQuestions& questions)
     savethis_ = choice.savethis;
     saveall_ = choice.saveall;
     if (const WriteOutcome outcome = write(text, choice); !outcome) {
-        questions.showMessage(outcome.message(writeFailed_));
+        questions.showMessage(writeFailureMessage(writeFailed_, outcome.failure()));
         flagmodif_ = true;
         return false;
     }

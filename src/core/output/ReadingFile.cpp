@@ -1,6 +1,7 @@
 #include "ReadingFile.h"
 
 #include "core/deck/CardNumbers.h"
+#include "core/util/Log.h"
 #include "core/util/TextFiles.h"
 
 #include <QStringDecoder>
@@ -88,13 +89,13 @@ WriteOutcome writeReadingFile(const QString& path, const ReadingRecord& reading)
     return writeTextLines(path, readingFileLines(reading));
 }
 
-std::optional<QStringList> readingLinesFromBytes(const QByteArray& bytes) {
+Result<QStringList> readingLinesFromBytes(const QByteArray& bytes) {
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
     // Line breaks are single bytes that never occur inside a UTF-8 sequence, so the lines are
     // cut before they are decoded, each on its own.
     QStringList lines;
-    bool damaged = false;
+    int damaged = 0; // the first name line with invalid bytes
     const auto take = [&](QByteArrayView raw) {
         QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString line = strict.decode(raw);
@@ -102,7 +103,8 @@ std::optional<QStringList> readingLinesFromBytes(const QByteArray& bytes) {
             // The spread's and the deck's names must be read exactly; anywhere else a bad byte
             // becomes a replacement character (a number with one is no number, and a comment
             // keeps the rest of its text).
-            damaged = damaged || lines.size() == 1 || lines.size() == 2;
+            if (!damaged && (lines.size() == 1 || lines.size() == 2))
+                damaged = int(lines.size()) + 1;
             line = QString::fromUtf8(raw);
         }
         lines << trimControls(line);
@@ -116,30 +118,45 @@ std::optional<QStringList> readingLinesFromBytes(const QByteArray& bytes) {
         start = i + 1;
     }
     if (start < view.size()) take(view.sliced(start));
-    if (damaged) return std::nullopt;
+    if (damaged) return Failure::damaged(QString(), damaged, QStringLiteral("a name is not UTF-8"));
     return lines;
 }
 
-std::optional<QStringList> readReadingLines(const QString& path) {
+Result<QStringList> readReadingLines(const QString& path) {
     const auto bytes = readFileBytes(path, TextLimit::ReadingFile);
-    if (!bytes) return std::nullopt;
-    return readingLinesFromBytes(*bytes);
+    if (!bytes) return bytes.failure();
+    auto lines = readingLinesFromBytes(*bytes);
+    if (!lines) return logged(lines.failure().at(path));
+    return lines;
 }
 
-std::optional<ReadingRecord> parseReadingHead(const QStringList& lines) {
-    if (lines.size() < 4) return std::nullopt;
+namespace {
+
+Failure damagedAt(int line, const char* what) {
+    return Failure::damaged(QString(), line, QString::fromLatin1(what));
+}
+Failure endsEarly() {
+    return {Failure::Kind::EndsEarly, QString(), QString(), 0};
+}
+
+} // namespace
+
+Result<ReadingRecord> parseReadingHead(const QStringList& lines) {
+    if (lines.size() < 4) return endsEarly();
     ReadingRecord r;
     const auto count = wholeNumber(lines[0]);
-    if (!count) return std::nullopt;
+    if (!count) return damagedAt(1, "the count of positions is no number");
     r.positionCount = *count;
     r.spread = lines[1];
     r.deck = lines[2];
-    if (!isPlainName(r.spread) || !isPlainName(r.deck)) return std::nullopt;
+    if (!isPlainName(r.spread)) return damagedAt(2, "the spread's name is no plain name");
+    if (!isPlainName(r.deck)) return damagedAt(3, "the deck's name is no plain name");
 
     // C, then one field at a time; the fourth flag is the rest of the line.
     const QStringList fields = lines[3].split(u',');
     const auto cards = wholeNumber(fields[0]);
-    if (!cards || *cards < 0 || *cards > MaxCards) return std::nullopt;
+    if (!cards || *cards < 0 || *cards > MaxCards)
+        return damagedAt(4, "the count of cards in play is not one of 0 to 79");
     r.cardsInPlay = *cards;
     const auto isOn = [](const QString& field) { return field == QLatin1String("1"); };
     r.majorOnly = isOn(fields.value(1));
@@ -149,18 +166,22 @@ std::optional<ReadingRecord> parseReadingHead(const QStringList& lines) {
     return r;
 }
 
-bool parseReadingBody(const QStringList& lines, ReadingRecord& r) {
+Outcome parseReadingBody(const QStringList& lines, ReadingRecord& r) {
     const int c = r.cardsInPlay;
     const int positions = r.positionCount;
-    if (c < 0 || c > MaxCards || positions < 0 || positions > MaxCards) return false;
-    if (lines.size() < 4 + qsizetype(c) + positions) return false;
+    if (c < 0 || c > MaxCards)
+        return damagedAt(4, "the count of cards in play is not one of 0 to 79");
+    if (positions < 0 || positions > MaxCards)
+        return damagedAt(1, "the count of positions is not one of 0 to 79");
+    if (lines.size() < 4 + qsizetype(c) + positions) return endsEarly();
 
     QList<ReadingCard> row;
     std::array<bool, MaxCards> inPlay{};
     for (int k = 0; k < c; ++k) {
         const QString& line = lines[4 + k];
         const auto number = cardNumber(line);
-        if (!number || inPlay[*number]) return false;
+        if (!number) return damagedAt(5 + k, "no card number of 0 to 78");
+        if (inPlay[*number]) return damagedAt(5 + k, "a card twice in the row");
         inPlay[*number] = true;
         row.append({*number, line.split(u',').value(1) == QLatin1String("1")});
     }
@@ -169,10 +190,11 @@ bool parseReadingBody(const QStringList& lines, ReadingRecord& r) {
     for (int k = 0; k < positions; ++k) {
         const QString& line = lines[4 + c + k];
         const auto number = cardNumber(line);
-        if (!number) return false;
+        if (!number) return damagedAt(5 + c + k, "no card number of 0 to 78");
         // A card that is not in play is laid from the slot just past the row; with 79 cards in
         // play there is none, and every card is in play in a sound file anyway.
-        if (!inPlay[*number] && c >= MaxCards) return false;
+        if (!inPlay[*number] && c >= MaxCards)
+            return damagedAt(5 + c + k, "a laid card that is not in play");
         const qsizetype comma = line.indexOf(u',');
         placed.append({*number, comma >= 0 && line.mid(comma + 1, 1) == QLatin1String("1")});
     }
@@ -184,7 +206,7 @@ bool parseReadingBody(const QStringList& lines, ReadingRecord& r) {
     r.row = row;
     r.positions = placed;
     r.comment = comment;
-    return true;
+    return {};
 }
 
 } // namespace core

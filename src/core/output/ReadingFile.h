@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace core {
 
 // A card as a reading file names it: its number and whether it lies reversed.
@@ -60,19 +58,20 @@ WriteOutcome writeReadingFile(const QString& path, const ReadingRecord& reading)
 //
 // The file's lines, decoded as UTF-8 (a byte order mark is skipped) and trimmed of blanks and
 // control characters at both ends. Invalid bytes become replacement characters, except in the
-// spread's and the deck's names: then nothing.
-std::optional<QStringList> readingLinesFromBytes(const QByteArray& bytes);
-// Nothing when the file is no regular file, is larger than a reading file can be, cannot be read
-// or names its spread or deck with invalid bytes.
-std::optional<QStringList> readReadingLines(const QString& path);
-// Lines 1 to 4: the spread, the deck, C and the four options. Nothing when the file is damaged:
-// too few lines, a number that is not one, C outside 0..79, a deck or spread name that is not a
-// plain name.
-std::optional<ReadingRecord> parseReadingHead(const QStringList& lines);
+// spread's and the deck's names: then a failure (without the file's path).
+Result<QStringList> readingLinesFromBytes(const QByteArray& bytes);
+// A failure (logged) when the file is no regular file, is larger than a reading file can be,
+// cannot be read or names its spread or deck with invalid bytes.
+Result<QStringList> readReadingLines(const QString& path);
+// Lines 1 to 4: the spread, the deck, C and the four options. A failure (with the damaged line,
+// without the file's path) when the file is damaged: too few lines, a number that is not one, C
+// outside 0..79, a deck or spread name that is not a plain name.
+Result<ReadingRecord> parseReadingHead(const QStringList& lines);
 // The row, the position lines (as many as line 1 says: the spread may have changed since) and the
-// comment, into `reading`. False when the file is damaged: too few lines, more positions than a
-// spread can have, a card number that is not one or lies outside 0..78, a card twice in the row,
-// or a laid card that is not in play when no spare slot is left for it (C = 79).
-bool parseReadingBody(const QStringList& lines, ReadingRecord& reading);
+// comment, into `reading`. A failure as parseReadingHead gives it when the file is damaged: too
+// few lines, more positions than a spread can have, a card number that is not one or lies outside
+// 0..78, a card twice in the row, or a laid card that is not in play when no spare slot is left
+// for it (C = 79).
+Outcome parseReadingBody(const QStringList& lines, ReadingRecord& reading);
 
 } // namespace core

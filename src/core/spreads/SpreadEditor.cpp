@@ -1,5 +1,6 @@
 #include "SpreadEditor.h"
 
+#include "core/lang/FailureMessage.h"
 #include "core/lang/InterfaceTexts.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadFiles.h"
@@ -44,16 +45,16 @@ void SpreadEditor::startNew(int windowWidth) {
     placement_ = {windowWidth > 1200 ? 1.5 : 1.0, 0};
 }
 
-bool SpreadEditor::load(const ProgramFolders& folders, const QString& language, const QString& name,
-                        int windowWidth, int cardWidth) {
+Outcome SpreadEditor::load(const ProgramFolders& folders, const QString& language,
+                           const QString& name, int windowWidth, int cardWidth) {
     spp.ResetForEdit();
     design_.fill(std::nullopt);
     activeim = 0;
     createnew = false;
     sprname = name;
     placement_ = {};
-    const bool ok = readSpread(spp, folders, language, name);
-    if (ok) {
+    Outcome read = readSpread(spp, folders, language, name);
+    if (read) {
         for (int i = 0; i < spp.CdCount; ++i)
             design_[i] = place(i);
         placement_ = spp.placement(windowWidth, cardWidth);
@@ -61,7 +62,7 @@ bool SpreadEditor::load(const ProgramFolders& folders, const QString& language, 
     }
     // A damaged file is shown where its numbers say, so whatever is saved is what was shown.
     if (spp.CdCount > 0) activeim = spp.CdCount - 1;
-    return ok;
+    return read;
 }
 
 QString SpreadEditor::label(int i) const {
@@ -231,7 +232,7 @@ bool SpreadEditor::Save(SpreadEditorDialogs& dialogs, const InterfaceTexts& text
             return false;
     }
     if (const WriteOutcome written = writeSpreadFile(folders, name, fileLines()); !written) {
-        dialogs.showMessage(written.message(texts.text(Text::CouldNotWrite)));
+        dialogs.showMessage(failureMessage(texts.text(Text::CouldNotWrite), written, texts));
         return false;
     }
     sprname = name;

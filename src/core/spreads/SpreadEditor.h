@@ -47,10 +47,10 @@ public:
 
     // An empty new spread, for a main window of outer width `windowWidth`.
     void startNew(int windowWidth);
-    // The spread `name` laid out as the table shows it. False when it is missing or damaged;
+    // The spread `name` laid out as the table shows it. A failure when it is missing or damaged;
     // the editor then holds what could be read, at the places the file gave.
-    bool load(const ProgramFolders& folders, const QString& language, const QString& name,
-              int windowWidth, int cardWidth);
+    Outcome load(const ProgramFolders& folders, const QString& language, const QString& name,
+                 int windowWidth, int cardWidth);
 
     int count() const { return spp.CdCount; }
     QPoint place(int i) const { return {spp.CdPosX[i], spp.CdPosY[i]}; }

@@ -1,6 +1,7 @@
 #include "SpreadFiles.h"
 
 #include "core/spreads/TSpreadParser.h"
+#include "core/util/Log.h"
 #include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
 
@@ -11,25 +12,35 @@
 
 namespace core {
 
-bool readSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
-                const QString& sprName) {
+Outcome readSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
+                   const QString& sprName) {
     const QString path = folders.spreadFileInAnyLanguage(language, sprName);
-    if (path.isEmpty()) return false;
+    if (path.isEmpty())
+        return logged({Failure::Kind::Missing, sprName, QStringLiteral("no such spread"), 0});
     // A file far beyond any real spread is damage, refused before it is read.
     auto read = readFileBytes(path, TextLimit::SpreadFile);
-    if (!read) return false;
+    if (!read) return read.failure();
     QByteArray bytes = *read;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return false;
-    return spp.readLines(splitLines(text));
+    const QStringList lines = splitLines(decoder.decode(bytes));
+    if (decoder.hasError()) {
+        // The first line that does not decode cleanly is the damaged one.
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(QChar::ReplacementCharacter))
+                return logged(Failure::damaged(path, int(i + 1), QStringLiteral("not UTF-8")));
+        return logged(Failure::damaged(path, 0, QStringLiteral("not UTF-8")));
+    }
+    if (const Outcome parsed = spp.readLines(lines); !parsed)
+        return logged(parsed.failure().at(path));
+    return {};
 }
 
-bool ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
-                 const QString& sprName, int windowWidth, int cardWidth) {
-    if (!readSpread(spp, folders, language, sprName)) return false;
-    return spp.layOut(windowWidth, cardWidth);
+Outcome ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
+                    const QString& sprName, int windowWidth, int cardWidth) {
+    if (Outcome read = readSpread(spp, folders, language, sprName); !read) return read;
+    spp.layOut(windowWidth, cardWidth);
+    return {};
 }
 
 WriteOutcome SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp,
@@ -40,7 +51,7 @@ WriteOutcome SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp,
 WriteOutcome writeSpreadFile(const ProgramFolders& folders, const QString& sprname,
                              const QStringList& lines) {
     const QString path = folders.spreadForWriting(sprname);
-    if (path.isEmpty()) return WriteOutcome::failed(sprname, QString());
+    if (path.isEmpty()) return logged(Failure::notWritten(sprname, QString()));
     // The program's own Spreads folder must be there; a per-user one is made when needed.
     if (!folders.userDir().isEmpty()) QDir().mkpath(QFileInfo(path).path());
     return writeTextLines(path, lines);

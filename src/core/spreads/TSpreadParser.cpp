@@ -69,14 +69,17 @@ void TSpreadParser::ResetForEdit() {
     }
 }
 
-bool TSpreadParser::readLines(const QStringList& lines) {
-    if (lines.isEmpty()) return false;
+Outcome TSpreadParser::readLines(const QStringList& lines) {
+    const auto damaged = [](int line, const char* what) {
+        return Failure::damaged(QString(), line, QString::fromLatin1(what));
+    };
+    if (lines.isEmpty()) return Failure{Failure::Kind::EndsEarly, {}, {}, 0};
     const auto count = parseNumber(trimControls(lines[0]), MaxPositions);
     // The arrays hold 79 positions; a count outside 0..79 marks a damaged file.
-    if (!count || *count < 0) return false;
+    if (!count || *count < 0) return damaged(1, "the count of positions is not one of 0 to 79");
     CdCount = *count;
     for (int i = 0; i < CdCount; ++i) {
-        if (i + 1 >= lines.size()) return false;
+        if (i + 1 >= lines.size()) return Failure{Failure::Kind::EndsEarly, {}, {}, 0};
         QString line = trimControls(lines[i + 1]);
         if (fieldBefore(line) == QLatin1String("S")) {
             line = afterField(line);
@@ -84,15 +87,15 @@ bool TSpreadParser::readLines(const QStringList& lines) {
             CdSign[i] = true;
         }
         const auto x = parseNumber(fieldBefore(line), TSpreadParser::CoordinateLimit);
-        if (!x) return false;
+        if (!x) return damaged(i + 2, "no x coordinate");
         line = afterField(line);
         const auto y = parseNumber(fieldBefore(line), TSpreadParser::CoordinateLimit);
-        if (!y) return false;
+        if (!y) return damaged(i + 2, "no y coordinate");
         CdPosX[i] = *x;
         CdPosY[i] = *y;
         CdExplain[i] = afterField(line);
     }
-    return true;
+    return {};
 }
 
 TSpreadParser::Placement TSpreadParser::placement(int windowWidth, int cardWidth) const {
@@ -127,13 +130,12 @@ TSpreadParser::Placement TSpreadParser::placement(int windowWidth, int cardWidth
     return {s, shift};
 }
 
-bool TSpreadParser::layOut(int windowWidth, int cardWidth) {
+void TSpreadParser::layOut(int windowWidth, int cardWidth) {
     const Placement p = placement(windowWidth, cardWidth);
     for (int i = 0; i < CdCount; ++i) {
         CdPosX[i] = static_cast<qint32>(roundHalfEven(CdPosX[i] * p.scale) + p.shift);
         CdPosY[i] = static_cast<qint32>(roundHalfEven(CdPosY[i] * p.scale));
     }
-    return true;
 }
 
 QStringList TSpreadParser::fileLines(int windowWidth) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/Outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +38,10 @@ public:
     // Prepares for the spread editor: new positions appear at (100, 20).
     void ResetForEdit();
 
-    // Reads spread file lines into the positions, in file coordinates. False on a damaged file;
-    // what was read up to the damage stays (the count, the lines before the bad one).
-    bool readLines(const QStringList& lines);
+    // Reads spread file lines into the positions, in file coordinates. A failure (without the
+    // file's path) on a damaged file; what was read up to the damage stays (the count, the lines
+    // before the bad one).
+    Outcome readLines(const QStringList& lines);
     // How the table shows a file coordinate: x is shown at round(x * scale) + shift, y at
     // round(y * scale).
     struct Placement {
@@ -49,7 +52,7 @@ public:
     // width `windowWidth`, enlarged in wide windows and shrunk when too wide for the table.
     Placement placement(int windowWidth, int cardWidth) const;
     // Lays the positions out for a main window of outer width `windowWidth`.
-    bool layOut(int windowWidth, int cardWidth);
+    void layOut(int windowWidth, int cardWidth);
     // The lines of the spread file for the positions as they are now.
     QStringList fileLines(int windowWidth) const;
     // The file line of position i placed at (x, y).

@@ -1,15 +1,14 @@
 #include "FileWriter.h"
 
+#include "core/util/Log.h"
+
 #include <QDir>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 namespace core {
 namespace {
-
-Q_LOGGING_CATEGORY(lcWrite, "quorvane.write")
 
 // A temporary file of a write: a file of one of the kinds the program writes, with six random
 // letters appended. Where the file system cannot make unnamed temporary files, Qt names them so,
@@ -22,8 +21,7 @@ const QRegularExpression& unfinishedName() {
 }
 
 WriteOutcome failure(const QString& path, const QString& reason) {
-    qCWarning(lcWrite) << "could not write" << path << reason;
-    return WriteOutcome::failed(path, reason);
+    return logged(Failure::notWritten(path, reason));
 }
 
 WriteOutcome writeScratchFile(const QString& path, const std::function<bool(QIODevice&)>& produce) {
@@ -40,20 +38,6 @@ WriteOutcome writeScratchFile(const QString& path, const std::function<bool(QIOD
 }
 
 } // namespace
-
-WriteOutcome WriteOutcome::failed(QString path, QString reason) {
-    WriteOutcome outcome;
-    outcome.written_ = false;
-    outcome.path_ = std::move(path);
-    outcome.reason_ = std::move(reason);
-    return outcome;
-}
-
-QString WriteOutcome::message(const QString& lead) const {
-    QString text = lead + u'\n' + QDir::toNativeSeparators(path_);
-    if (!reason_.isEmpty()) text += u'\n' + reason_;
-    return text;
-}
 
 WriteOutcome writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& produce,
                             FileKind kind) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/Outcome.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -8,27 +10,6 @@
 class QIODevice;
 
 namespace core {
-
-// What became of a write: done, or which file could not be written and why.
-class WriteOutcome {
-public:
-    WriteOutcome() = default; // written
-    static WriteOutcome failed(QString path, QString reason);
-
-    bool written() const { return written_; }
-    explicit operator bool() const { return written_; }
-    const QString& path() const { return path_; }
-    // What the system said, for example "No space left on device"; may be empty.
-    const QString& reason() const { return reason_; }
-    // What the user is told: `lead`, then the file's path and the reason, each on a line of its
-    // own.
-    QString message(const QString& lead) const;
-
-private:
-    bool written_ = true;
-    QString path_;
-    QString reason_;
-};
 
 // How a file is kept. A scratch file (a report picture, made afresh under a new name for every
 // report) is written straight to its name and not waited for on its way to the disk.

@@ -1,5 +1,7 @@
 #include "TextFiles.h"
 
+#include "core/util/Log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,13 +30,22 @@ QStringList decodeLines(const QByteArray& bytes) {
     return splitLines(QString::fromUtf8(view));
 }
 
-std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes) {
+Result<QByteArray> readFileBytes(const QString& path, qint64 maxBytes) {
+    const auto failed = [&path](Failure::Kind kind, const QString& detail = {}) {
+        return logged({kind, path, detail, 0});
+    };
     // Only a regular file: a pipe would hold the program up for ever, a device never ends.
-    if (!QFileInfo(path).isFile()) return std::nullopt;
+    const QFileInfo info(path);
+    if (!info.exists()) return failed(Failure::Kind::Missing);
+    if (!info.isFile()) return failed(Failure::Kind::NotAFile);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(Failure::Kind::Unreadable, file.errorString());
+    if (file.size() > maxBytes) return failed(Failure::Kind::TooLarge);
     QByteArray bytes = file.read(maxBytes + 1);
-    if (bytes.size() > maxBytes || file.error() != QFileDevice::NoError) return std::nullopt;
+    if (file.error() != QFileDevice::NoError)
+        return failed(Failure::Kind::Unreadable, file.errorString());
+    if (bytes.size() > maxBytes) return failed(Failure::Kind::TooLarge);
     return bytes;
 }
 
@@ -43,9 +54,9 @@ bool isFileWithin(const QString& path, qint64 maxBytes) {
     return info.isFile() && info.size() <= maxBytes;
 }
 
-std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes) {
+Result<QStringList> readTextLines(const QString& path, qint64 maxBytes) {
     const auto bytes = readFileBytes(path, maxBytes);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return bytes.failure();
     return decodeLines(*bytes);
 }
 

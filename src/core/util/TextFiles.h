@@ -19,17 +19,17 @@ QStringList splitLines(const QString& text);
 // become replacement characters; they never stop the reading.
 QStringList decodeLines(const QByteArray& bytes);
 
-// The bytes of a regular file of at most `maxBytes` (a TextLimit); empty when it cannot be read,
-// is larger, or is no regular file (a pipe, a device, a folder). The size is checked before
-// reading, and the read stops past the limit as well (a file that grows, or one that reports no
-// size).
-std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes);
+// The bytes of a regular file of at most `maxBytes` (a TextLimit); a failure (logged) when it is
+// missing, cannot be read, is larger, or is no regular file (a pipe, a device, a folder). The
+// size is checked before reading, and the read stops past the limit as well (a file that grows,
+// or one that reports no size).
+Result<QByteArray> readFileBytes(const QString& path, qint64 maxBytes);
 
 // Whether `path` is a file no larger than `maxBytes`, judged by its size alone.
 bool isFileWithin(const QString& path, qint64 maxBytes);
 
-// Reads a text file of at most `maxBytes` into lines; empty when it cannot be read or is larger.
-std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes);
+// Reads a text file of at most `maxBytes` into lines; a failure as readFileBytes gives it.
+Result<QStringList> readTextLines(const QString& path, qint64 maxBytes);
 
 // The lines as UTF-8 with a byte order mark, CR LF after every line, the last included.
 QByteArray textFileBytes(const QStringList& lines);

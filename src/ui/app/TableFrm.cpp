@@ -8,6 +8,7 @@
 #include "core/app/Settings.h"
 #include "core/app/Startup.h"
 #include "core/app/Table.h"
+#include "core/lang/FailureMessage.h"
 #include "core/lang/LangPack.h"
 #include "core/spreads/Catalogue.h"
 #include "platform/Clock.h"
@@ -222,7 +223,10 @@ void TForm1::tellDamagedPack() {
     if (packDamageTold_ || !st.texts.damaged()) return;
     packDamageTold_ = true;
     // Once the window is up, so the message has a table behind it.
-    QTimer::singleShot(0, this, [this] { dialogs_->showMessage(st.text(Text::PackDamaged)); });
+    QTimer::singleShot(0, this, [this] {
+        dialogs_->showMessage(
+            core::failureMessage(st.text(Text::PackDamaged), st.texts.damage(), st.texts));
+    });
 }
 
 void TForm1::runCommand(Command command) {
@@ -445,7 +449,8 @@ void TForm1::FormClose(bool quiet) {
     commfo->hide();
     office_->shutDown();
     if (const core::WriteOutcome saved = core::shutDownProgram(st, *store_); !saved && !quiet)
-        dialogs_->showMessage(saved.message(st.text(Text::SettingsNotSaved)));
+        dialogs_->showMessage(
+            core::failureMessage(st.text(Text::SettingsNotSaved), saved, st.texts));
 }
 
 void TForm1::endOnRequest() {
@@ -454,7 +459,8 @@ void TForm1::endOnRequest() {
 }
 
 void TForm1::writeSettingsNow() {
-    if (!closed_) core::writeSettings(st, *store_);
+    // A failure is logged; nothing is said while the session ends.
+    if (!closed_) (void)core::writeSettings(st, *store_);
 }
 
 } // namespace ui

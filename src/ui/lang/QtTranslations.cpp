@@ -1,16 +1,14 @@
 #include "QtTranslations.h"
 
 #include "core/lang/LangPack.h"
+#include "ui/Log.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLoggingCategory>
 #include <QTranslator>
 
 namespace ui {
 namespace {
-
-Q_LOGGING_CATEGORY(lcTranslations, "quorvane.translations")
 
 // Where Qt's translations lie: beside Qt, or (a copy carried with the program) beside the
 // program.
@@ -39,7 +37,7 @@ bool QtTranslations::use(const QString& language) {
             return true;
         }
     }
-    qCInfo(lcTranslations) << "no Qt translation for" << locale->name();
+    qCInfo(lcUi) << "no Qt translation for" << locale->name();
     delete translator;
     return false;
 }

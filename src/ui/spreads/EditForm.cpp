@@ -1,5 +1,7 @@
 #include "EditForm.h"
 
+#include "core/lang/FailureMessage.h"
+
 #include "ui/spreads/EditorIcons.h"
 #include "ui/spreads/ExplForm.h"
 
@@ -87,8 +89,8 @@ void TForm5::FormCreate() {
     } else {
         setWindowTitle(texts.text(Text::EditorEditSpread) + QStringLiteral(" '") +
                        request_.sprname + u'\'');
-        readFailed_ = !editor_.load(request_.folders, request_.language, request_.sprname,
-                                    request_.windowWidth, request_.cardWidth);
+        spreadRead_ = editor_.load(request_.folders, request_.language, request_.sprname,
+                                   request_.windowWidth, request_.cardWidth);
     }
     showPositions();
 }
@@ -120,11 +122,14 @@ void TForm5::layOutControls() {
 void TForm5::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     setFocus();
-    if (readFailed_) {
-        readFailed_ = false;
+    if (!spreadRead_) {
+        const core::Failure failure = spreadRead_.failure();
+        spreadRead_ = {};
         // Over the open editor, which shows what could be read.
-        QTimer::singleShot(0, this,
-                           [this] { showMessage(request_.texts.text(Text::SpreadDamaged)); });
+        QTimer::singleShot(0, this, [this, failure] {
+            showMessage(core::failureMessage(request_.texts.text(Text::SpreadDamaged), failure,
+                                             request_.texts));
+        });
     }
 }
 

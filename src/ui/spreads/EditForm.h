@@ -83,7 +83,7 @@ private:
     core::SpreadEditor editor_;
     QWidget* content_;
     std::array<QPointer<LayoutFrame>, core::TSpreadParser::MaxPositions> crdbmp;
-    bool readFailed_ = false;
+    core::Outcome spreadRead_; // how the spread's file was read; a failure is told once shown
 };
 
 } // namespace ui

@@ -53,8 +53,8 @@ QString importFailureText(const InterfaceTexts& texts, const ImportOutcome& outc
     case Failure::Unreadable:
         return texts.text(Text::ImportPictureUnreadable) + u'\n' + outcome.file;
     case Failure::NotWritten:
-        return WriteOutcome::failed(outcome.file, outcome.reason)
-            .message(texts.text(Text::ImportFileNotWritten));
+        return writeFailureMessage(texts.text(Text::ImportFileNotWritten),
+                                   core::Failure::notWritten(outcome.file, outcome.reason));
     }
     return QString();
 }

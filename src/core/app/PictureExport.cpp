@@ -1,5 +1,8 @@
 #include "PictureExport.h"
 
+#include "core/lang/FailureMessage.h"
+#include "core/util/Log.h"
+
 #include "core/app/Folders.h"
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
@@ -60,9 +63,10 @@ void PictureExport::ExportPicture1Click() {
     if (!chosen || chosen->path.isEmpty()) return;
     const QString path = withExtension(chosen->path, pngExtension);
     const QByteArray png = pngBytes(renderTablePicture(*r, chosen->forPrint ? 2 : 1));
-    const WriteOutcome written =
-        png.isEmpty() ? WriteOutcome::failed(path, QString()) : writeWholeFile(path, png);
-    if (!written) dialogs_.showMessage(written.message(st.text(Text::PictureNotWritten)));
+    const WriteOutcome written = png.isEmpty() ? WriteOutcome(logged(Failure::notWritten(path, {})))
+                                               : writeWholeFile(path, png);
+    if (!written)
+        dialogs_.showMessage(failureMessage(st.text(Text::PictureNotWritten), written, st.texts));
 }
 
 void PictureExport::CopyPicture1Click() {

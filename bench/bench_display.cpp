@@ -188,7 +188,7 @@ int main(int argc, char* argv[]) {
                 dialog->reject();
         });
     });
-    table.About1->trigger();
+    table.action(ui::Command::About)->trigger();
     phase.start();
     wait(2000);
     phase.report("shuffling again, the window closed");

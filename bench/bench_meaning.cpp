@@ -8,6 +8,7 @@
 #include "core/util/TextLimits.h"
 #include "platform/JpegDecoder.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 #include "ui/meanings/ShowForm.h"
 #include "ui/spreads/PositionImage.h"
 #include "ui/spreads/SpreadAreaWidget.h"
@@ -66,8 +67,8 @@ int main(int argc, char* argv[]) {
     st.sprName = QStringLiteral("One");
     st.spp.ResetParser();
     table.operations().MakeSpreadAndImages();
-    table.ScrollBox1->show();
-    QWidget* position = table.ScrollBox1->crdbmp[0];
+    table.screen().ScrollBox1->show();
+    QWidget* position = table.screen().ScrollBox1->crdbmp[0];
 
     // Clicks the position and times the meaning window until it is painted whole; 0 when it did
     // not open.

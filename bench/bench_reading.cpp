@@ -10,6 +10,7 @@
 #include "core/output/ReadingFile.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 #include "ui/spreads/SpreadAreaWidget.h"
 
 #include <QApplication>
@@ -116,11 +117,11 @@ int main(int argc, char* argv[]) {
         t.start();
         const bool opened = table.readings().openReading(file);
         table.canvas()->repaint();
-        table.ScrollBox1->repaint();
+        table.screen().ScrollBox1->repaint();
         open.push_back(t.nsecsElapsed() / 1e6);
         int faceUp = 0;
         for (int i = 0; i < st.spp.CdCount; ++i)
-            faceUp += st.spp.CdOpened[i] && !table.ScrollBox1->crdbmp[i]->pixmap().isNull();
+            faceUp += st.spp.CdOpened[i] && !table.screen().ScrollBox1->crdbmp[i]->pixmap().isNull();
         if (!opened || faceUp != 79) {
             std::fprintf(stderr, "the reading did not open whole (%d face up)\n", faceUp);
             return 1;
@@ -130,7 +131,7 @@ int main(int argc, char* argv[]) {
         std::vector<std::pair<QString, QSize>> pictures;
         for (int i = 0; i < 79; ++i)
             pictures.emplace_back(st.folders.cardPicture(st.DeskName, st.spp.CdCard[i]),
-                                  table.ScrollBox1->crdbmp[i]->size());
+                                  table.screen().ScrollBox1->crdbmp[i]->size());
         QElapsedTimer d;
         d.start();
         for (const auto& [path, size] : pictures)

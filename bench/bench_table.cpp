@@ -10,6 +10,7 @@
 #include "core/app/ProgramState.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 #include "ui/spreads/SpreadAreaWidget.h"
 
 #include <QApplication>
@@ -75,8 +76,8 @@ int main(int argc, char* argv[]) {
         st.sprName = QStringLiteral("All79");
         st.spp.ResetParser();
         ops.MakeSpreadAndImages();
-        table.ScrollBox1->show();
-        table.ScrollBox1->repaint();
+        table.screen().ScrollBox1->show();
+        table.screen().ScrollBox1->repaint();
         lay.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("79-position spread, choice to images shown: median %.2f ms\n", median(lay));
@@ -96,7 +97,7 @@ int main(int argc, char* argv[]) {
         t.start();
         for (int i = 0; i < 10; ++i)
             ops.CheckHit(i);
-        table.ScrollBox1->repaint();
+        table.screen().ScrollBox1->repaint();
         turn.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("turning up 10 positions (decode at position size): median %.2f ms\n",
@@ -148,7 +149,7 @@ int main(int argc, char* argv[]) {
         t.start();
         ops.SpeedButton2Click();
         waitUntil([&] { return !st.ClickComeon; });
-        table.ScrollBox1->repaint();
+        table.screen().ScrollBox1->repaint();
         draw.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("automatic draw of 10 cards, Stop to all face up: median %.2f ms\n", median(draw));

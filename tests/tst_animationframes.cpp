@@ -15,6 +15,7 @@
 #include "core/app/TableOperations.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 
 #include <QCryptographicHash>
 #include <QMap>

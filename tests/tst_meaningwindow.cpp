@@ -12,6 +12,7 @@
 #include "ui/app/DialogHost.h"
 #include "ui/app/Resize.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 #include "ui/common/BoundedTextEdit.h"
 #include "ui/meanings/SelSave.h"
 #include "ui/meanings/ShowForm.h"
@@ -355,7 +356,7 @@ private slots:
             heading = f->Label2->text();
             f->reject();
         });
-        emit w.AdditImg->clicked();
+        emit w.screen().AdditImg->clicked();
         QCOMPARE(heading, QStringLiteral("T74"));
 
         whenOpen<TForm12>([](TForm12* d) {
@@ -365,7 +366,7 @@ private slots:
             d->CheckBox2->setChecked(true);
             d->BitBtn2->click();
         });
-        w.Resizeenlargedcard1->trigger();
+        w.action(ui::Command::ImageSettings)->trigger();
         QCOMPARE(QSize(table.bigcardwidth, table.bigcardheight), QSize(300, 450));
         QVERIFY(table.keepactual);
 
@@ -373,7 +374,7 @@ private slots:
             QTest::mouseClick(a->Label3, Qt::LeftButton);
             a->accept();
         });
-        w.About1->trigger();
+        w.action(ui::Command::About)->trigger();
         QCOMPARE(opener->opened, QStringList{path("Langs/English/Tarot.chm")});
 
         // The sizes survive a restart.

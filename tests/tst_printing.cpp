@@ -410,7 +410,7 @@ private slots:
             }
         });
         answer.start(5);
-        w.Print1->trigger();
+        w.action(ui::Command::Print)->trigger();
         QCOMPARE(messages, QStringList{"T92"});
 
         s.sprName = "Three";
@@ -428,7 +428,7 @@ private slots:
                     w.operations().onclick(k);
                 }
         QVERIFY(s.SpreadReady && s.CurrentCard == 3);
-        w.Print1->trigger();
+        w.action(ui::Command::Print)->trigger();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(shell->opened.size(), 1);
         QVERIFY(shell->opened[0].startsWith(folder.filePath("Temp/report-")));

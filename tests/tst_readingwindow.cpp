@@ -5,6 +5,7 @@
 #include "core/app/Pacer.h"
 #include "core/util/TextFiles.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 #include "ui/output/CommForm.h"
 
 #include <QApplication>
@@ -135,7 +136,7 @@ private slots:
                                     offered = files->selectedFiles().value(0);
                                     answerFile(m, path);
                                 }});
-        w.Savecurrentreading1->trigger();
+        w.action(ui::Command::Save)->trigger();
         QCOMPARE(script.seen, (QStringList{"ui::TForm9", "QFileDialog"}));
         QCOMPARE(commentCaption, QStringLiteral("T112"));
         QVERIFY(offered.startsWith(dir.filePath("Saved/")));
@@ -149,28 +150,28 @@ private slots:
         QVERIFY(bytes.endsWith("\r\nAsked at dawn\r\n  and again at dusk\r\n"));
 
         // Something else on the table, with the Major Arcana on; then the reading comes back.
-        w.MajorArcanaonly1->trigger();
-        QVERIFY(w.MajorArcanaonly1->isChecked());
+        w.action(ui::Command::MajorOnly)->trigger();
+        QVERIFY(w.action(ui::Command::MajorOnly)->isChecked());
         ops.startReading(QStringLiteral("Three"));
         QVERIFY(!st.SpreadReady);
         script.seen.clear();
         script.steps.push_back({"QFileDialog", [&](QWidget* m) { answerFile(m, path); }});
-        w.Openreading1->trigger();
+        w.action(ui::Command::Open)->trigger();
         QCOMPARE(script.seen, QStringList{"QFileDialog"});
         QVERIFY(st.SpreadReady);
         QCOMPARE(st.CurrentCard, 3);
         QCOMPARE(st.spp.CdCard, cards);
         QCOMPARE(st.spp.CdReversed, reversed);
-        QVERIFY(!w.MajorArcanaonly1->isChecked());
-        QVERIFY(w.Usereversedpositions1->isChecked());
-        QCOMPARE(w.Label2->text(), QStringLiteral("T116"));
-        QVERIFY(w.commfo->isVisible());
-        QCOMPARE(w.commfo->Memo1->toPlainText(),
+        QVERIFY(!w.action(ui::Command::MajorOnly)->isChecked());
+        QVERIFY(w.action(ui::Command::UseReversed)->isChecked());
+        QCOMPARE(w.screen().Label2->text(), QStringLiteral("T116"));
+        QVERIFY(w.screen().commfo->isVisible());
+        QCOMPARE(w.screen().commfo->Memo1->toPlainText(),
                  QStringLiteral("Asked at dawn\nand again at dusk\n"));
-        QVERIFY(w.commfo->Button2->isHidden());
+        QVERIFY(w.screen().commfo->Button2->isHidden());
         // OK puts the standing comments window away.
-        QTest::mouseClick(w.commfo->Button1, Qt::LeftButton);
-        QVERIFY(!w.commfo->isVisible());
+        QTest::mouseClick(w.screen().commfo->Button1, Qt::LeftButton);
+        QVERIFY(!w.screen().commfo->isVisible());
     }
 
     // A name with the date's dots in it, as the one offered in most languages ("31.12.2024 -
@@ -202,7 +203,7 @@ private slots:
                 script.steps.push_back(
                     {"QFileDialog", [](QWidget* m) { static_cast<QDialog*>(m)->reject(); }});
             }
-            w.Savecurrentreading1->trigger();
+            w.action(ui::Command::Save)->trigger();
             return script.seen;
         };
         save(nullptr);
@@ -278,8 +279,8 @@ private slots:
             QVERIFY(w.state().spp.CdReversed[1]);
             QVERIFY(script.seen.isEmpty());
             QCOMPARE(w.state().MajorOnly, majorOnly);
-            QCOMPARE(w.MajorArcanaonly1->isChecked(), majorOnly);
-            QVERIFY(w.Usereversedpositions1->isChecked());
+            QCOMPARE(w.action(ui::Command::MajorOnly)->isChecked(), majorOnly);
+            QVERIFY(w.action(ui::Command::UseReversed)->isChecked());
         } else {
             QCOMPARE(script.seen.size(), 1);
             QVERIFY(script.seen[0].startsWith("T191\n")); // and below it, what is wrong

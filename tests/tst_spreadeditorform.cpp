@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "core/util/TextFiles.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 #include "ui/spreads/EditForm.h"
 #include "ui/spreads/ExplForm.h"
 #include "ui/spreads/SpreadAreaWidget.h"
@@ -109,10 +110,10 @@ private slots:
             });
             QTest::mouseClick(editor->SpeedButton4, Qt::LeftButton);
         });
-        w.Createnewspread1->trigger();
+        w.action(ui::Command::CreateSpread)->trigger();
 
         QCOMPARE(caption, QStringLiteral("T33"));
-        QCOMPARE(editorSize, w.ScrollBox1->size());
+        QCOMPARE(editorSize, w.screen().ScrollBox1->size());
         QCOMPARE(dropped, QPoint(150, 90));
         QCOMPARE(moved, QPoint(159, 91));
         QCOMPARE(explanationCaption, QStringLiteral("T1291"));

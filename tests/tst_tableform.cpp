@@ -6,6 +6,7 @@
 #include "ui/app/SessionEnd.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 #include "ui/common/ListChoiceDialog.h"
 #include "ui/meanings/SeCard.h"
 #include "ui/spreads/PositionImage.h"
@@ -136,7 +137,7 @@ private slots:
             QTimer::singleShot(5, answerCards);
             QTest::mouseClick(d->Button1, Qt::LeftButton);
         });
-        w.SelectlayoutF12->trigger();
+        w.action(ui::Command::Start)->trigger();
         QCOMPARE(spreads.title, QStringLiteral("T31"));
         QCOMPARE(spreads.count, 2);
         QVERIFY(!spreads.okEnabled);
@@ -150,8 +151,8 @@ private slots:
         QCOMPARE(st.sprName, QStringLiteral("Querent"));
         QCOMPARE(st.spp.CdCard[0], 46);
         QCOMPARE(st.CurQuer, 46);
-        QVERIFY(w.SpeedButton1->isVisible() && w.SpeedButton2->isVisible());
-        const auto& crdbmp = w.ScrollBox1->crdbmp;
+        QVERIFY(w.screen().SpeedButton1->isVisible() && w.screen().SpeedButton2->isVisible());
+        const auto& crdbmp = w.screen().ScrollBox1->crdbmp;
         QVERIFY(crdbmp[0] && crdbmp[2] && !crdbmp[3]);
         QCOMPARE(crdbmp[1]->toolTip(), QStringLiteral("1. first"));
         QCOMPARE(crdbmp[0]->toolTip(), QStringLiteral("you"));
@@ -185,7 +186,7 @@ private slots:
         w.operations().SpeedButton1Click();
         w.operations().SpeedButton2Click();
         QTRY_VERIFY(st.SpreadReady);
-        QCOMPARE(w.Label2->text(), QStringLiteral("T66\r\nfirst"));
+        QCOMPARE(w.screen().Label2->text(), QStringLiteral("T66\r\nfirst"));
 
         const auto choose = [&](const QString& shown) {
             QTimer::singleShot(0, [shown] {
@@ -198,33 +199,33 @@ private slots:
                     other->reject();
                 }
             });
-            w.Language1->trigger();
+            w.action(ui::Command::Language)->trigger();
         };
         choose(QStringLiteral("Русский"));
         QCOMPARE(st.langu, QStringLiteral("Russian"));
         QCOMPARE(st.Spreads, (QStringList{"Pair", "Только здесь"}));
-        QCOMPARE(w.Menu1->title(), QStringLiteral("R2"));
-        QCOMPARE(w.Label1->text(), QStringLiteral("Pair"));
-        QCOMPARE(w.Label2->text(), QStringLiteral("R66\r\nпервая"));
+        QCOMPARE(w.menu(ui::Menu::Readings)->title(), QStringLiteral("R2"));
+        QCOMPARE(w.screen().Label1->text(), QStringLiteral("Pair"));
+        QCOMPARE(w.screen().Label2->text(), QStringLiteral("R66\r\nпервая"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
 
         choose(QStringLiteral("English"));
         QCOMPARE(st.Spreads, QStringList{"Pair"});
-        QCOMPARE(w.Label2->text(), QStringLiteral("T66\r\nfirst"));
+        QCOMPARE(w.screen().Label2->text(), QStringLiteral("T66\r\nfirst"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         w.close();
     }
 
     void menusShowThePacksTexts() {
         TForm1 w(options());
-        QCOMPARE(w.Menu1->title(), QStringLiteral("T2"));
-        QCOMPARE(w.SelectlayoutF11->text(), QStringLiteral("T9"));
-        QCOMPARE(w.CutDeck1->text(), QStringLiteral("T137"));
-        QCOMPARE(w.Language1->text(), QStringLiteral("T130"));
-        QCOMPARE(w.SpeedButton3->text(), QStringLiteral("T64"));
-        QCOMPARE(w.Selectdesk1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-        QVERIFY(w.CutDeck1->isChecked());
-        QVERIFY(w.Cutdeckin3piles1->isEnabled());
+        QCOMPARE(w.menu(ui::Menu::Readings)->title(), QStringLiteral("T2"));
+        QCOMPARE(w.action(ui::Command::StartReading)->text(), QStringLiteral("T9"));
+        QCOMPARE(w.action(ui::Command::CutDeck)->text(), QStringLiteral("T137"));
+        QCOMPARE(w.action(ui::Command::Language)->text(), QStringLiteral("T130"));
+        QCOMPARE(w.screen().SpeedButton3->text(), QStringLiteral("T64"));
+        QCOMPARE(w.action(ui::Command::SelectDeck)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QVERIFY(w.action(ui::Command::CutDeck)->isChecked());
+        QVERIFY(w.action(ui::Command::CutIn3Piles)->isEnabled());
         QCOMPARE(w.state().CdTitle[8], QStringLiteral("L9"));
         QCOMPARE(w.state().nc, 78);
         QVERIFY(QFileInfo(dir.filePath("Saved")).isDir());
@@ -241,12 +242,12 @@ private slots:
             QTimer::singleShot(0, [] { answerColour(QColor(0, 0, 200)); });
             w.Backgroundcolor1Click();
             QCOMPARE(w.state().backcolor, 200 * 65536);
-            QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
+            QCOMPARE(w.screen().Label4->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
             const QImage table = w.canvas()->grab().toImage();
             QCOMPARE(table.pixelColor(5, 5), QColor(0, 0, 200));
             w.Defaultbackground1Click();
             QCOMPARE(w.canvas()->grab().toImage().pixelColor(5, 5), QColor(17, 85, 17));
-            QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+            QCOMPARE(w.screen().Label4->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
             QTimer::singleShot(0, [] { answerColour(QColor(10, 20, 30)); });
             w.Backgroundcolor1Click();
             w.close();
@@ -265,7 +266,7 @@ private slots:
         TForm1::Options o = options();
         o.opener = opener;
         TForm1 w(o);
-        w.Contents1->trigger();
+        w.action(ui::Command::Contents)->trigger();
         QCOMPARE(opener->opened, QStringList{dir.path() + "/Langs/English/Tarot.chm"});
     }
 
@@ -286,9 +287,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QTRY_COMPARE(messages.texts.size(), 1);
             QVERIFY(messages.texts[0].startsWith(QStringLiteral("The language pack is damaged")));
-            QCOMPARE(w.Menu1->title(), QStringLiteral("Readings"));
-            QCOMPARE(w.Contents1->text(), QStringLiteral("Contents"));
-            QCOMPARE(w.SpeedButton1->text(), QStringLiteral("Shuffle"));
+            QCOMPARE(w.menu(ui::Menu::Readings)->title(), QStringLiteral("Readings"));
+            QCOMPARE(w.action(ui::Command::Contents)->text(), QStringLiteral("Contents"));
+            QCOMPARE(w.screen().SpeedButton1->text(), QStringLiteral("Shuffle"));
             QCOMPARE(w.state().Spreads, QStringList());
             QCOMPARE(w.canvas()->grab().toImage().pixelColor(5, 5), QColor(17, 85, 17));
             w.LoadLangu(); // told once only
@@ -375,7 +376,7 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 box->done(QMessageBox::Ok);
         });
-        w.Drawcardsautomatically1->trigger(); // while shuffling, says what it changed
+        w.action(ui::Command::DrawAutomatically)->trigger(); // while shuffling, says what it changed
         QVERIFY(!opened.isEmpty());
         QCOMPARE(later, opened);
         QVERIFY(st.Shuffle);
@@ -388,9 +389,9 @@ private slots:
         TForm1 w(options());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.ScrollBox1->content()->resize(2000, 3000);
-        w.ScrollBox1->show();
-        QScrollBar* bar = w.ScrollBox1->verticalScrollBar();
+        w.screen().ScrollBox1->content()->resize(2000, 3000);
+        w.screen().ScrollBox1->show();
+        QScrollBar* bar = w.screen().ScrollBox1->verticalScrollBar();
         bar->setValue(200);
         auto wheel = [&](QPoint delta) {
             QWheelEvent e(QPointF(5, 5), w.canvas()->mapToGlobal(QPointF(5, 5)), QPoint(), delta,
@@ -407,15 +408,15 @@ private slots:
 
     void toggleNeedsAReading() {
         TForm1 w(options());
-        const QRect before = w.ScrollBox1->geometry();
+        const QRect before = w.screen().ScrollBox1->geometry();
         w.RemoveDeck1Click();
-        QCOMPARE(w.ScrollBox1->geometry(), before);
+        QCOMPARE(w.screen().ScrollBox1->geometry(), before);
         QVERIFY(!w.state().toggled);
         w.state().cantoggle = true;
         w.RemoveDeck1Click();
-        QCOMPARE(w.ScrollBox1->geometry(), QRect(QPoint(0, 0), w.canvas()->size()));
+        QCOMPARE(w.screen().ScrollBox1->geometry(), QRect(QPoint(0, 0), w.canvas()->size()));
         w.RemoveDeck1Click();
-        QCOMPARE(w.ScrollBox1->geometry(), before);
+        QCOMPARE(w.screen().ScrollBox1->geometry(), before);
     }
 
     // A logout, a shutdown or a `kill` (SIGTERM) ends the program as Exit does: the settings
@@ -445,9 +446,9 @@ private slots:
     // Save/Restore data has no work yet and says so by being greyed out.
     void saveRestoreIsDisabled() {
         TForm1 w(options());
-        QVERIFY(!w.SaveRestoredata1->isEnabled());
-        w.MajorArcanaonly1->trigger();
-        QVERIFY(!w.SaveRestoredata1->isEnabled());
+        QVERIFY(!w.action(ui::Command::SaveRestore)->isEnabled());
+        w.action(ui::Command::MajorOnly)->trigger();
+        QVERIFY(!w.action(ui::Command::SaveRestore)->isEnabled());
     }
 };
 

@@ -37,7 +37,7 @@ void chooseLanguage(ui::TForm1& w, const QString& shown, const QString& name) {
         shot("language-dialog-" + name);
         dialog->Button1->click();
     });
-    w.Language1->trigger();
+    w.action(ui::Command::Language)->trigger();
 }
 
 // Readings > Start... with the Celtic Cross: shuffle, stop, and draw the first three cards.
@@ -93,10 +93,10 @@ int main(int argc, char* argv[]) {
         static_cast<QDialog*>(m)->reject();
         whenModal("QFileDialog", [&](QWidget* d) { chooseFile(d, reading); });
     });
-    w.Savecurrentreading1->trigger();
+    w.action(ui::Command::Save)->trigger();
     chooseLanguage(w, QStringLiteral("Français"), QStringLiteral("french"));
     whenModal("QFileDialog", [&](QWidget* d) { chooseFile(d, reading); });
-    w.Openreading1->trigger();
+    w.action(ui::Command::Open)->trigger();
     shot("5-french-opened-english-reading");
 
     // Qt's own dialogs in Russian.
@@ -105,12 +105,12 @@ int main(int argc, char* argv[]) {
         shot("6-russian-file-dialog");
         static_cast<QDialog*>(d)->reject();
     });
-    w.Openreading1->trigger();
+    w.action(ui::Command::Open)->trigger();
     whenModal("QColorDialog", [&](QWidget* d) {
         shot("7-russian-colour-dialog");
         static_cast<QDialog*>(d)->reject();
     });
-    w.Backgroundcolor1->trigger();
+    w.action(ui::Command::BackgroundColor)->trigger();
     whenModal("QMessageBox", [&](QWidget* d) {
         shot("8-russian-message");
         static_cast<QDialog*>(d)->accept();

@@ -60,13 +60,13 @@ int main(int argc, char* argv[]) {
     const QString prefix = language.toLower() + u'-';
 
     shot(prefix + "start");
-    w.Menu2->popup(
-        w.mapToGlobal(QPoint(w.menuBar()->actionGeometry(w.Menu2->menuAction()).left(), 20)));
+    w.menu(ui::Menu::Options)->popup(
+        w.mapToGlobal(QPoint(w.menuBar()->actionGeometry(w.menu(ui::Menu::Options)->menuAction()).left(), 20)));
     shot(prefix + "menu-options");
-    w.Menu2->hide();
-    w.Menu1->popup(w.mapToGlobal(QPoint(0, 20)));
+    w.menu(ui::Menu::Options)->hide();
+    w.menu(ui::Menu::Readings)->popup(w.mapToGlobal(QPoint(0, 20)));
     shot(prefix + "menu-readings");
-    w.Menu1->hide();
+    w.menu(ui::Menu::Readings)->hide();
 
     {
         st.sprName = st.Spreads.value(0);
@@ -146,18 +146,18 @@ int main(int argc, char* argv[]) {
             screens::chooseFile(d, table.settings.filePath("reading.reading"));
         });
     });
-    w.Savecurrentreading1->trigger();
+    w.action(ui::Command::Save)->trigger();
     screens::whenModal("QFileDialog", [&](QWidget* d) {
         screens::chooseFile(d, table.settings.filePath("reading.reading"));
     });
-    w.Openreading1->trigger();
+    w.action(ui::Command::Open)->trigger();
     shot(prefix + "opened-with-comment");
     {
         ui::TForm14 warning(st.texts, &w);
         warning.show();
         shot(prefix + "extra-deck-warning");
     }
-    w.commfo->hide();
+    w.screen().commfo->hide();
 
 #ifdef QUORVANE_HAVE_CHM
     HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), st.texts, &w);

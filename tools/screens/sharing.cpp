@@ -9,6 +9,7 @@
 #include "core/app/DeckImport.h"
 #include "core/app/PictureExport.h"
 #include "core/lang/LangPack.h"
+#include "ui/app/TableScreen.h"
 #include "ui/deck/ImportDeckDialog.h"
 
 #include <QApplication>
@@ -26,13 +27,13 @@ int main(int argc, char* argv[]) {
     ui::TForm1& w = *table.window;
     auto& st = w.state();
 
-    w.Menu1->popup(w.mapToGlobal(QPoint(0, 20)));
+    w.menu(ui::Menu::Readings)->popup(w.mapToGlobal(QPoint(0, 20)));
     screens::shot(out, prefix + "menu-readings");
-    w.Menu1->hide();
-    w.Menu2->popup(
-        w.mapToGlobal(QPoint(w.menuBar()->actionGeometry(w.Menu2->menuAction()).left(), 20)));
+    w.menu(ui::Menu::Readings)->hide();
+    w.menu(ui::Menu::Options)->popup(
+        w.mapToGlobal(QPoint(w.menuBar()->actionGeometry(w.menu(ui::Menu::Options)->menuAction()).left(), 20)));
     screens::shot(out, prefix + "menu-options");
-    w.Menu2->hide();
+    w.menu(ui::Menu::Options)->hide();
 
     // A Celtic Cross laid by hand and turned up, with the additional card.
     const QString spread =

@@ -1,128 +1,192 @@
 #include "MainMenu.h"
 
+#include "core/app/PictureExport.h"
+#include "core/app/PrintCommand.h"
+#include "core/app/ProgramState.h"
+#include "core/app/SavedReadings.h"
+#include "core/app/TableOperations.h"
 #include "core/lang/InterfaceTexts.h"
+#include "ui/app/TableFrm.h"
 
 #include <QMenuBar>
 
 namespace ui {
-namespace {
 
 using core::Text;
 
+// What a command does in the main window; what its check mark shows; whether it can be chosen.
+using Run = void (*)(TForm1&);
+using Mark = bool (*)(const core::ProgramState&);
+
 // One row of the menu: a drop-down menu, an item in the menu above it, a separator, or an item
-// of the menu bar itself.
-struct Entry {
+// of the menu bar itself. An item carries its handler; one without is greyed out (it has no
+// work yet). A checkable item carries what its mark shows.
+struct MenuEntry {
     enum Kind { MenuHeader, Item, Separator, BarItem } kind;
     int id; // the Menu or the Command
     const char* caption;
     QKeyCombination shortcut;
     Text text;
-    bool checkable;
+    Run run = nullptr;
+    Mark marked = nullptr;
+    Mark enabled = nullptr; // always enabled when not given
 };
+
+namespace {
 
 constexpr QKeyCombination none{};
 
-const Entry entries[] = {
-    {Entry::MenuHeader, int(Menu::Readings), "Readings", none, Text::MenuReadings, false},
-    {Entry::Item, int(Command::Start), "Start...", Qt::Key_F9, Text::MenuStart, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::Open), "Open...", Qt::CTRL | Qt::Key_O, Text::MenuOpen, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::Save), "Save...", Qt::CTRL | Qt::Key_S, Text::Save, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::Input), "Input...", Qt::Key_F8, Text::MenuInput, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::Print), "Print...", Qt::CTRL | Qt::Key_P, Text::MenuPrint, false},
-    {Entry::Item, int(Command::ExportPicture), "Export picture...", Qt::CTRL | Qt::Key_E,
-     Text::MenuExportPicture, false},
-    {Entry::Item, int(Command::CopyPicture), "Copy picture", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-     Text::MenuCopyPicture, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::Exit), "Exit", none, Text::MenuExit, false},
-    {Entry::BarItem, int(Command::StartReading), "Start reading...", none, Text::MenuStartReading,
-     false},
-    {Entry::MenuHeader, int(Menu::Spreads), "Spreads", none, Text::MenuSpreads, false},
-    {Entry::Item, int(Command::CreateSpread), "Create new...", Qt::Key_F3, Text::MenuCreateSpread,
-     false},
-    {Entry::Item, int(Command::EditSpread), "Edit...", Qt::Key_F4, Text::MenuEditSpread, false},
-    {Entry::MenuHeader, int(Menu::View), "View", none, Text::MenuView, false},
-    {Entry::Item, int(Command::ToggleView), "Toggle spread view", Qt::Key_Delete,
-     Text::MenuToggleView, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::BackgroundColor), "Background color...", Qt::CTRL | Qt::Key_B,
-     Text::MenuBackgroundColor, false},
-    {Entry::Item, int(Command::DefaultBackground), "Default background", none,
-     Text::MenuDefaultBackground, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::ShowTips), "Show spread tips", Qt::CTRL | Qt::Key_T,
-     Text::MenuShowTips, true},
-    {Entry::MenuHeader, int(Menu::Options), "Options", none, Text::MenuOptions, false},
-    {Entry::Item, int(Command::SelectDeck), "Select deck...", Qt::CTRL | Qt::Key_D,
-     Text::SelectDeck, false},
-    {Entry::Item, int(Command::ImportDeck), "Import deck...", none, Text::MenuImportDeck, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::MajorOnly), "Major Arcana only", Qt::CTRL | Qt::Key_A,
-     Text::MenuMajorOnly, true},
-    {Entry::Item, int(Command::UseReversed), "Use reverse positions", Qt::CTRL | Qt::Key_R,
-     Text::MenuUseReversed, true},
-    {Entry::Item, int(Command::DrawAutomatically), "Draw cards automatically",
-     Qt::CTRL | Qt::Key_F9, Text::MenuDrawAutomatically, true},
-    {Entry::Item, int(Command::CutDeck), "Cut deck", none, Text::MenuCutDeck, true},
-    {Entry::Item, int(Command::CutIn3Piles), "Cut deck in 3 piles", none, Text::MenuCutIn3Piles,
-     true},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::ImageSettings), "Enlarged image settings...", Qt::CTRL | Qt::Key_I,
-     Text::MenuImageSettings, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::SaveRestore), "Save/Restore data", none, Text::MenuSaveRestore,
-     false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::Language), "Language", Qt::CTRL | Qt::Key_L, Text::Language, false},
-    {Entry::MenuHeader, int(Menu::Help), "Help", none, Text::MenuHelp, false},
-    {Entry::Item, int(Command::Contents), "Contents", Qt::Key_F1, Text::MenuContents, false},
-    {Entry::Separator, 0, nullptr, none, Text::Ok, false},
-    {Entry::Item, int(Command::About), "About...", none, Text::About, false},
+constexpr MenuEntry header(Menu menu, const char* caption, Text text) {
+    return {MenuEntry::MenuHeader, int(menu), caption, none, text};
+}
+constexpr MenuEntry separator() {
+    return {MenuEntry::Separator, 0, nullptr, none, Text::Ok};
+}
+constexpr MenuEntry item(Command command, const char* caption, QKeyCombination key, Text text,
+                         Run run, Mark marked = nullptr, Mark enabled = nullptr) {
+    return {MenuEntry::Item, int(command), caption, key, text, run, marked, enabled};
+}
+
+const MenuEntry entries[] = {
+    header(Menu::Readings, "Readings", Text::MenuReadings),
+    item(Command::Start, "Start...", Qt::Key_F9, Text::MenuStart,
+         [](TForm1& w) { w.operations().Selectnewspread2Click(); }),
+    separator(),
+    item(Command::Open, "Open...", Qt::CTRL | Qt::Key_O, Text::MenuOpen,
+         [](TForm1& w) { w.readings().Openreading1Click(); }),
+    separator(),
+    item(Command::Save, "Save...", Qt::CTRL | Qt::Key_S, Text::Save,
+         [](TForm1& w) { w.readings().Savecurrentreading1Click(); }),
+    separator(),
+    item(Command::Input, "Input...", Qt::Key_F8, Text::MenuInput,
+         [](TForm1& w) { w.operations().Input1Click(); }),
+    separator(),
+    item(Command::Print, "Print...", Qt::CTRL | Qt::Key_P, Text::MenuPrint,
+         [](TForm1& w) { w.printing().Print1Click(); }),
+    item(Command::ExportPicture, "Export picture...", Qt::CTRL | Qt::Key_E, Text::MenuExportPicture,
+         [](TForm1& w) { w.pictureExport().ExportPicture1Click(); }),
+    item(Command::CopyPicture, "Copy picture", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+         Text::MenuCopyPicture, [](TForm1& w) { w.pictureExport().CopyPicture1Click(); }),
+    separator(),
+    item(Command::Exit, "Exit", none, Text::MenuExit, [](TForm1& w) { w.Exit1Click(); }),
+    {MenuEntry::BarItem, int(Command::StartReading), "Start reading...", none,
+     Text::MenuStartReading, [](TForm1& w) { w.operations().Selectnewspread2Click(); }},
+    header(Menu::Spreads, "Spreads", Text::MenuSpreads),
+    item(Command::CreateSpread, "Create new...", Qt::Key_F3, Text::MenuCreateSpread,
+         [](TForm1& w) { w.Createnewspread1Click(); }),
+    item(Command::EditSpread, "Edit...", Qt::Key_F4, Text::MenuEditSpread,
+         [](TForm1& w) { w.Editspread1Click(); }),
+    header(Menu::View, "View", Text::MenuView),
+    item(Command::ToggleView, "Toggle spread view", Qt::Key_Delete, Text::MenuToggleView,
+         [](TForm1& w) { w.RemoveDeck1Click(); }),
+    separator(),
+    item(Command::BackgroundColor, "Background color...", Qt::CTRL | Qt::Key_B,
+         Text::MenuBackgroundColor, [](TForm1& w) { w.Backgroundcolor1Click(); }),
+    item(Command::DefaultBackground, "Default background", none, Text::MenuDefaultBackground,
+         [](TForm1& w) { w.Defaultbackground1Click(); }),
+    separator(),
+    item(
+        Command::ShowTips, "Show spread tips", Qt::CTRL | Qt::Key_T, Text::MenuShowTips,
+        [](TForm1& w) { w.operations().Showlayouttips1Click(); },
+        [](const core::ProgramState& st) { return st.usetips; }),
+    header(Menu::Options, "Options", Text::MenuOptions),
+    item(Command::SelectDeck, "Select deck...", Qt::CTRL | Qt::Key_D, Text::SelectDeck,
+         [](TForm1& w) { w.Selectdesk1Click(); }),
+    item(Command::ImportDeck, "Import deck...", none, Text::MenuImportDeck,
+         [](TForm1& w) { w.ImportDeck1Click(); }),
+    separator(),
+    item(
+        Command::MajorOnly, "Major Arcana only", Qt::CTRL | Qt::Key_A, Text::MenuMajorOnly,
+        [](TForm1& w) { w.operations().MajorArcanaonly1Click(); },
+        [](const core::ProgramState& st) { return st.MajorOnly; }),
+    item(
+        Command::UseReversed, "Use reverse positions", Qt::CTRL | Qt::Key_R, Text::MenuUseReversed,
+        [](TForm1& w) { w.operations().Usereversedpositions1Click(); },
+        [](const core::ProgramState& st) { return st.UseReversed; }),
+    item(
+        Command::DrawAutomatically, "Draw cards automatically", Qt::CTRL | Qt::Key_F9,
+        Text::MenuDrawAutomatically,
+        [](TForm1& w) { w.operations().Drawcardsautomatically1Click(); },
+        [](const core::ProgramState& st) { return st.drawauto; }),
+    item(
+        Command::CutDeck, "Cut deck", none, Text::MenuCutDeck,
+        [](TForm1& w) { w.operations().CutDeck1Click(); },
+        [](const core::ProgramState& st) { return st.cuttingdeck; }),
+    item(
+        Command::CutIn3Piles, "Cut deck in 3 piles", none, Text::MenuCutIn3Piles,
+        [](TForm1& w) { w.operations().Cutdeckin3piles1Click(); },
+        [](const core::ProgramState& st) { return st.deck3piles; },
+        // Only a deck that is cut can be cut into three piles.
+        [](const core::ProgramState& st) { return st.cuttingdeck; }),
+    separator(),
+    item(Command::ImageSettings, "Enlarged image settings...", Qt::CTRL | Qt::Key_I,
+         Text::MenuImageSettings, [](TForm1& w) { w.Resizeenlargedcard1Click(); }),
+    separator(),
+    // Until readings are kept in a journal the item has no work: it stays greyed out, so it never
+    // looks as if it did something.
+    item(Command::SaveRestore, "Save/Restore data", none, Text::MenuSaveRestore, nullptr),
+    separator(),
+    item(Command::Language, "Language", Qt::CTRL | Qt::Key_L, Text::Language,
+         [](TForm1& w) { w.Language1Click(); }),
+    header(Menu::Help, "Help", Text::MenuHelp),
+    item(Command::Contents, "Contents", Qt::Key_F1, Text::MenuContents,
+         [](TForm1& w) { w.Contents1Click(); }),
+    separator(),
+    item(Command::About, "About...", none, Text::About, [](TForm1& w) { w.About1Click(); }),
 };
 
 } // namespace
 
-MainMenu::MainMenu(QMenuBar* bar) : QObject(bar) {
+MainMenu::MainMenu(QMenuBar* bar, TForm1& window) : QObject(bar), window_(window) {
     QMenu* current = nullptr;
-    for (const Entry& e : entries) {
+    for (const MenuEntry& e : entries) {
         const QString caption = QString::fromLatin1(e.caption);
         QAction* action = nullptr;
         switch (e.kind) {
-        case Entry::MenuHeader:
+        case MenuEntry::MenuHeader:
             current = bar->addMenu(caption);
             menus_[size_t(e.id)] = current;
             continue;
-        case Entry::Separator:
+        case MenuEntry::Separator:
             current->addSeparator();
             continue;
-        case Entry::Item:
+        case MenuEntry::Item:
             action = current->addAction(caption);
             break;
-        case Entry::BarItem:
+        case MenuEntry::BarItem:
             action = bar->addAction(caption);
             break;
         }
         if (e.shortcut != none) action->setShortcut(QKeySequence(e.shortcut));
         action->setShortcutContext(Qt::ApplicationShortcut);
-        action->setCheckable(e.checkable);
+        action->setCheckable(e.marked != nullptr);
+        action->setEnabled(e.run != nullptr);
         actions_[size_t(e.id)] = action;
-        const auto command = Command(e.id);
-        connect(action, &QAction::triggered, this, [this, command] { emit triggered(command); });
+        connect(action, &QAction::triggered, this, [this, &e] { run(e); });
     }
-    // The item has no work yet: until readings are kept in a journal it stays greyed out, so it
-    // never looks as if it did something.
-    actions_[size_t(Command::SaveRestore)]->setEnabled(false);
+}
+
+void MainMenu::run(const MenuEntry& e) {
+    // While an animation that takes no input runs, only Exit does anything.
+    if (!window_.state().controls.busy || e.id == int(Command::Exit)) e.run(window_);
+    showMarks(); // the marks always show the options as they are
+}
+
+void MainMenu::showMarks() {
+    const core::ProgramState& st = window_.state();
+    for (const MenuEntry& e : entries) {
+        QAction* action = e.kind == MenuEntry::Item ? actions_[size_t(e.id)] : nullptr;
+        if (!action) continue;
+        if (e.marked) action->setChecked(e.marked(st));
+        if (e.enabled) action->setEnabled(e.enabled(st));
+    }
 }
 
 void MainMenu::retranslate(const core::InterfaceTexts& texts) {
-    for (const Entry& e : entries) {
-        if (e.kind == Entry::Separator) continue;
-        QAction* action = e.kind == Entry::MenuHeader ? menus_[size_t(e.id)]->menuAction()
-                                                      : actions_[size_t(e.id)];
+    for (const MenuEntry& e : entries) {
+        if (e.kind == MenuEntry::Separator) continue;
+        QAction* action = e.kind == MenuEntry::MenuHeader ? menus_[size_t(e.id)]->menuAction()
+                                                          : actions_[size_t(e.id)];
         // Where no pack has the line, the entry keeps its English caption.
         const QString text = texts.text(e.text);
         action->setText(text.isEmpty() ? QString::fromLatin1(e.caption) : text);

@@ -52,21 +52,27 @@ constexpr int CommandCount = int(Command::About) + 1;
 enum class Menu { Readings, Spreads, View, Options, Help };
 constexpr int MenuCount = int(Menu::Help) + 1;
 
+class TForm1;
+struct MenuEntry;
+
 // The main menu, built from one table that gives each entry's English caption, shortcut,
-// interface text and check mark; the same table puts the pack's captions on it.
+// interface text, what it does and what its check mark shows; the same table puts the pack's
+// captions on it.
 class MainMenu : public QObject {
     Q_OBJECT
 public:
-    explicit MainMenu(QMenuBar* bar);
+    MainMenu(QMenuBar* bar, TForm1& window);
 
     QAction* action(Command command) const { return actions_[size_t(command)]; }
     QMenu* menu(Menu which) const { return menus_[size_t(which)]; }
     void retranslate(const core::InterfaceTexts& texts);
-
-signals:
-    void triggered(Command command);
+    // The check marks and the greyed-out items as the options are now.
+    void showMarks();
 
 private:
+    void run(const MenuEntry& entry);
+
+    TForm1& window_;
     std::array<QAction*, CommandCount> actions_{};
     std::array<QMenu*, MenuCount> menus_{};
 };

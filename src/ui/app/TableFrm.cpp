@@ -56,56 +56,13 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     setWindowTitle(QStringLiteral("Quorvane"));
-    menu_ = new MainMenu(menuBar());
-    Menu1 = menu_->menu(Menu::Readings);
-    Spreads1 = menu_->menu(Menu::Spreads);
-    View1 = menu_->menu(Menu::View);
-    Menu2 = menu_->menu(Menu::Options);
-    Help1 = menu_->menu(Menu::Help);
-    SelectlayoutF12 = menu_->action(Command::Start);
-    Openreading1 = menu_->action(Command::Open);
-    Savecurrentreading1 = menu_->action(Command::Save);
-    Input1 = menu_->action(Command::Input);
-    Print1 = menu_->action(Command::Print);
-    Exit1 = menu_->action(Command::Exit);
-    SelectlayoutF11 = menu_->action(Command::StartReading);
-    Createnewspread1 = menu_->action(Command::CreateSpread);
-    Editspread1 = menu_->action(Command::EditSpread);
-    RemoveDeck1 = menu_->action(Command::ToggleView);
-    Backgroundcolor1 = menu_->action(Command::BackgroundColor);
-    Defaultbackground1 = menu_->action(Command::DefaultBackground);
-    Showlayouttips1 = menu_->action(Command::ShowTips);
-    Selectdesk1 = menu_->action(Command::SelectDeck);
-    MajorArcanaonly1 = menu_->action(Command::MajorOnly);
-    Usereversedpositions1 = menu_->action(Command::UseReversed);
-    Drawcardsautomatically1 = menu_->action(Command::DrawAutomatically);
-    CutDeck1 = menu_->action(Command::CutDeck);
-    Cutdeckin3piles1 = menu_->action(Command::CutIn3Piles);
-    Resizeenlargedcard1 = menu_->action(Command::ImageSettings);
-    SaveRestoredata1 = menu_->action(Command::SaveRestore);
-    Language1 = menu_->action(Command::Language);
-    Contents1 = menu_->action(Command::Contents);
-    About1 = menu_->action(Command::About);
-    ExportPicture1 = menu_->action(Command::ExportPicture);
-    CopyPicture1 = menu_->action(Command::CopyPicture);
-    ImportDeck1 = menu_->action(Command::ImportDeck);
+    menu_ = new MainMenu(menuBar(), *this);
 
     canvas_ = new TableCanvas(this);
     setCentralWidget(canvas_);
     coverScreen();
 
     screen_ = new TableScreen(st, pictures_, canvas_, this);
-    SpeedButton1 = screen_->SpeedButton1;
-    SpeedButton2 = screen_->SpeedButton2;
-    SpeedButton3 = screen_->SpeedButton3;
-    Label1 = screen_->Label1;
-    Label2 = screen_->Label2;
-    Label4 = screen_->Label4;
-    Panel1 = screen_->Panel1;
-    Panel2 = screen_->Panel2;
-    ScrollBox1 = screen_->ScrollBox1;
-    AdditImg = screen_->AdditImg;
-    commfo = screen_->commfo;
 
     core::StartupEnvironment env;
     env.folders = options_.folders ? *options_.folders
@@ -124,7 +81,7 @@ void TForm1::FormCreate() {
     qtTranslations_->use(st.langu);
     menu_->retranslate(st.texts);
     screen_->retranslate(st.texts);
-    applyOptionMarks();
+    menu_->showMarks();
     raise();
     activateWindow();
 
@@ -150,25 +107,27 @@ void TForm1::FormCreate() {
     };
     readings_ = std::make_unique<core::SavedReadings>(st, *ops_, *dialogs_, *screen_, today);
     pictureExport_ = std::make_unique<core::PictureExport>(
-        st, *dialogs_, [this] { return ScrollBox1->positionSources(); }, today);
+        st, *dialogs_, [this] { return screen_->ScrollBox1->positionSources(); }, today);
 
-    connect(menu_, &MainMenu::triggered, this, &TForm1::runCommand);
     // The marks follow the options whatever changed them: a menu command, or a reading opened
     // from the menu or the command line.
     connect(screen_, &TableScreen::controlsApplied, this, [this] {
         menuBar()->setEnabled(!st.controls.busy);
-        applyOptionMarks();
+        menu_->showMarks();
     });
     connect(canvas_, &TableCanvas::mousePressed, this, [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::LeftButton) ops_->FormMouseDown(at.x(), at.y());
     });
-    connect(ScrollBox1, &SpreadAreaWidget::positionClicked, this, [this](int position) {
+    connect(screen_->ScrollBox1, &SpreadAreaWidget::positionClicked, this, [this](int position) {
         if (!st.controls.busy) ops_->crdbmpclick(position);
     });
-    connect(AdditImg, &ClickableImage::clicked, this, &TForm1::AdditClick);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ops_->SpeedButton1Click(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { ops_->SpeedButton2Click(); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { ops_->SpeedButton3Click(); });
+    connect(screen_->AdditImg, &ClickableImage::clicked, this, &TForm1::AdditClick);
+    connect(screen_->SpeedButton1, &QToolButton::clicked, this,
+            [this] { ops_->SpeedButton1Click(); });
+    connect(screen_->SpeedButton2, &QToolButton::clicked, this,
+            [this] { ops_->SpeedButton2Click(); });
+    connect(screen_->SpeedButton3, &QToolButton::clicked, this,
+            [this] { ops_->SpeedButton3Click(); });
 
     screen_->controlsChanged();
     tellDamagedPack();
@@ -229,104 +188,6 @@ void TForm1::tellDamagedPack() {
     });
 }
 
-void TForm1::runCommand(Command command) {
-    if (st.controls.busy && command != Command::Exit) {
-        applyOptionMarks(); // the marks always show the options as they are
-        return;
-    }
-    switch (command) {
-    case Command::Start:
-    case Command::StartReading:
-        ops_->Selectnewspread2Click();
-        break;
-    case Command::Input:
-        ops_->Input1Click();
-        break;
-    case Command::Exit:
-        Exit1Click();
-        break;
-    case Command::ToggleView:
-        RemoveDeck1Click();
-        break;
-    case Command::BackgroundColor:
-        Backgroundcolor1Click();
-        break;
-    case Command::DefaultBackground:
-        Defaultbackground1Click();
-        break;
-    case Command::ShowTips:
-        ops_->Showlayouttips1Click();
-        break;
-    case Command::SelectDeck:
-        Selectdesk1Click();
-        break;
-    case Command::MajorOnly:
-        ops_->MajorArcanaonly1Click();
-        break;
-    case Command::UseReversed:
-        ops_->Usereversedpositions1Click();
-        break;
-    case Command::DrawAutomatically:
-        ops_->Drawcardsautomatically1Click();
-        break;
-    case Command::CutDeck:
-        ops_->CutDeck1Click();
-        break;
-    case Command::CutIn3Piles:
-        ops_->Cutdeckin3piles1Click();
-        break;
-    case Command::Language:
-        Language1Click();
-        break;
-    case Command::CreateSpread:
-        Createnewspread1Click();
-        break;
-    case Command::EditSpread:
-        Editspread1Click();
-        break;
-    case Command::Contents:
-        Contents1Click();
-        break;
-    case Command::ImageSettings:
-        Resizeenlargedcard1Click();
-        break;
-    case Command::About:
-        About1Click();
-        break;
-    case Command::Print:
-        print_->Print1Click();
-        break;
-    case Command::Open:
-        readings_->Openreading1Click();
-        break;
-    case Command::Save:
-        readings_->Savecurrentreading1Click();
-        break;
-    case Command::SaveRestore:
-        break;
-    case Command::ExportPicture:
-        pictureExport_->ExportPicture1Click();
-        break;
-    case Command::CopyPicture:
-        pictureExport_->CopyPicture1Click();
-        break;
-    case Command::ImportDeck:
-        ImportDeck1Click();
-        break;
-    }
-    applyOptionMarks();
-}
-
-void TForm1::applyOptionMarks() {
-    CutDeck1->setChecked(st.cuttingdeck);
-    Cutdeckin3piles1->setChecked(st.deck3piles);
-    Cutdeckin3piles1->setEnabled(st.cuttingdeck);
-    MajorArcanaonly1->setChecked(st.MajorOnly);
-    Usereversedpositions1->setChecked(st.UseReversed);
-    Drawcardsautomatically1->setChecked(st.drawauto);
-    Showlayouttips1->setChecked(st.usetips);
-}
-
 void TForm1::Backgroundcolor1Click() {
     const auto chosen =
         dialogs_->chooseColor(QColor::fromRgb(core::rgbFromColorRef(st.colorDialogColor)));
@@ -344,9 +205,9 @@ void TForm1::Defaultbackground1Click() {
 void TForm1::RemoveDeck1Click() {
     if (!st.cantoggle) return;
     if (st.toggled)
-        ScrollBox1->RestoreDeck(st);
+        screen_->ScrollBox1->RestoreDeck(st);
     else
-        ScrollBox1->RemoveDeck(st);
+        screen_->ScrollBox1->RemoveDeck(st);
 }
 
 void TForm1::Selectdesk1Click() {
@@ -367,7 +228,7 @@ void TForm1::ImportDeck1Click() {
 void TForm1::Createnewspread1Click() {
     st.createnew = true;
     // The editor takes the size the spread area has now.
-    if (dialogs_->editSpread(true, ScrollBox1->size()))
+    if (dialogs_->editSpread(true, screen_->ScrollBox1->size()))
         st.Spreads = core::buildCatalogue(st.folders, st.langu);
 }
 
@@ -446,7 +307,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose(bool quiet) {
     closed_ = true;
     ops_->stopAll();
-    commfo->hide();
+    screen_->commfo->hide();
     office_->shutDown();
     if (const core::WriteOutcome saved = core::shutDownProgram(st, *store_); !saved && !quiet)
         dialogs_->showMessage(

@@ -84,24 +84,9 @@ public:
     int windowWidth() const { return st.windowWidth(); }
     int windowHeight() const { return st.windowHeight(); }
 
-    // Main menu.
-    QMenu *Menu1, *Spreads1, *View1, *Menu2, *Help1;
-    QAction *SelectlayoutF12, *Openreading1, *Savecurrentreading1, *Input1, *Print1, *Exit1;
-    QAction* SelectlayoutF11;
-    QAction *Createnewspread1, *Editspread1;
-    QAction *RemoveDeck1, *Backgroundcolor1, *Defaultbackground1, *Showlayouttips1;
-    QAction *Selectdesk1, *MajorArcanaonly1, *Usereversedpositions1, *Drawcardsautomatically1;
-    QAction *CutDeck1, *Cutdeckin3piles1, *Resizeenlargedcard1, *SaveRestoredata1, *Language1;
-    QAction *Contents1, *About1;
-    QAction *ExportPicture1, *CopyPicture1, *ImportDeck1;
-
-    // Table controls (they belong to the table screen).
-    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
-    QLabel *Label1, *Label2, *Label4;
-    QFrame *Panel1, *Panel2;
-    SpreadAreaWidget* ScrollBox1;
-    ClickableImage* AdditImg;
-    TForm9* commfo;
+    // The menu's items and drop-down menus.
+    QAction* action(Command command) const { return menu_->action(command); }
+    QMenu* menu(Menu which) const { return menu_->menu(which); }
 
 public slots:
     void Backgroundcolor1Click();
@@ -135,8 +120,6 @@ private:
     bool FormCloseQuery();
     // Shut-down; `quiet` says nothing when the settings cannot be written.
     void FormClose(bool quiet = false);
-    void runCommand(Command command);
-    void applyOptionMarks();
     void coverScreen();
     void fitFrame();
     void tellDamagedPack();

@@ -97,6 +97,9 @@ if [ -x $build/bench/bench_help ]; then
     $build/bench/bench_help 5
 fi
 
+echo "== the journal of readings: Ctrl+J to the list, and typing in its search field"
+$build/bench/bench_journal 1000 10000 5
+
 measure generated "$build/bin/Pics/Velloran"
 if [ -n "$scanned" ]; then measure scanned "$scanned"; fi
 

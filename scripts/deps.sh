@@ -13,6 +13,7 @@ packages=(
     desktop-file-utils appstream shared-mime-info dpkg-dev
     xvfb xauth xdotool
     libreoffice-writer libreoffice-dev unzip
+    libzip-dev qt6-charts-dev libqt6opengl6-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -442,14 +442,6 @@ private slots:
         QVERIFY(messages.texts.isEmpty());
 #endif
     }
-
-    // Save/Restore data has no work yet and says so by being greyed out.
-    void saveRestoreIsDisabled() {
-        TForm1 w(options());
-        QVERIFY(!w.action(ui::Command::SaveRestore)->isEnabled());
-        w.action(ui::Command::MajorOnly)->trigger();
-        QVERIFY(!w.action(ui::Command::SaveRestore)->isEnabled());
-    }
 };
 
 QTEST_MAIN(TestTableForm)

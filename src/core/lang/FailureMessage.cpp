@@ -7,8 +7,7 @@
 
 namespace core {
 
-QString failureMessage(const QString& lead, const Failure& f, const InterfaceTexts& texts) {
-    if (f.kind == Failure::Kind::NotWritten) return writeFailureMessage(lead, f);
+QString failureReason(const Failure& f, const InterfaceTexts& texts) {
     QString reason;
     switch (f.kind) {
     case Failure::Kind::Missing:
@@ -32,8 +31,15 @@ QString failureMessage(const QString& lead, const Failure& f, const InterfaceTex
                             : texts.text(Text::FileDamaged);
         break;
     case Failure::Kind::NotWritten:
+        reason = f.detail;
         break;
     }
+    return reason;
+}
+
+QString failureMessage(const QString& lead, const Failure& f, const InterfaceTexts& texts) {
+    if (f.kind == Failure::Kind::NotWritten) return writeFailureMessage(lead, f);
+    const QString reason = failureReason(f, texts);
     QString text = lead;
     if (!f.path.isEmpty()) text += u'\n' + QDir::toNativeSeparators(f.path);
     return text + u'\n' + reason;

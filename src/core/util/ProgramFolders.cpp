@@ -182,6 +182,10 @@ QString ProgramFolders::saved() const {
     return writeDir() + QStringLiteral("/Saved");
 }
 
+QStringList ProgramFolders::savedFolders() const {
+    return chain(QStringLiteral("Saved"));
+}
+
 QString ProgramFolders::temp() const {
     return scratch_.isEmpty() ? dir_ + QStringLiteral("/Temp") : scratch_;
 }

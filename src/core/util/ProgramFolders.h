@@ -70,7 +70,9 @@ public:
     QString spreadForWriting(const QString& name) const;
 
     // Work folders.
-    QString saved() const;    // Saved
+    QString saved() const; // Saved
+    // Every Saved folder readings are kept in: the per-user one first, then the program's.
+    QStringList savedFolders() const;
     QString temp() const;     // Temp, or the per-user scratch folder
     QString helpFile() const; // the default help file beside the program
 

@@ -54,6 +54,8 @@ const MenuEntry entries[] = {
     separator(),
     item(Command::Open, "Open...", Qt::CTRL | Qt::Key_O, Text::MenuOpen,
          [](TForm1& w) { w.readings().Openreading1Click(); }),
+    item(Command::Journal, "Journal...", Qt::CTRL | Qt::Key_J, Text::MenuJournal,
+         [](TForm1& w) { w.Journal1Click(); }),
     separator(),
     item(Command::Save, "Save...", Qt::CTRL | Qt::Key_S, Text::Save,
          [](TForm1& w) { w.readings().Savecurrentreading1Click(); }),
@@ -122,9 +124,8 @@ const MenuEntry entries[] = {
     item(Command::ImageSettings, "Enlarged image settings...", Qt::CTRL | Qt::Key_I,
          Text::MenuImageSettings, [](TForm1& w) { w.Resizeenlargedcard1Click(); }),
     separator(),
-    // Until readings are kept in a journal the item has no work: it stays greyed out, so it never
-    // looks as if it did something.
-    item(Command::SaveRestore, "Save/Restore data", none, Text::MenuSaveRestore, nullptr),
+    item(Command::SaveRestore, "Save/Restore data", none, Text::MenuSaveRestore,
+         [](TForm1& w) { w.SaveRestoredata1Click(); }),
     separator(),
     item(Command::Language, "Language", Qt::CTRL | Qt::Key_L, Text::Language,
          [](TForm1& w) { w.Language1Click(); }),

@@ -45,8 +45,9 @@ enum class Command {
     CopyPicture,
     ImportDeck,
     About,
+    Journal,
 };
-constexpr int CommandCount = int(Command::About) + 1;
+constexpr int CommandCount = int(Command::Journal) + 1;
 
 // The four drop-down menus.
 enum class Menu { Readings, Spreads, View, Options, Help };

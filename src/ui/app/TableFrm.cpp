@@ -5,6 +5,7 @@
 #include "core/app/Pacer.h"
 #include "core/app/PictureExport.h"
 #include "core/app/PrintCommand.h"
+#include "core/app/SaveRestoreData.h"
 #include "core/app/Settings.h"
 #include "core/app/Startup.h"
 #include "core/app/Table.h"
@@ -20,6 +21,8 @@
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableScreen.h"
 #include "ui/app/TimerPacer.h"
+#include "ui/backup/BackupDialogs.h"
+#include "ui/journal/JournalWindow.h"
 #include "ui/lang/HelpLauncher.h"
 #include "ui/lang/QtTranslations.h"
 #include "ui/output/CommForm.h"
@@ -108,6 +111,10 @@ void TForm1::FormCreate() {
     readings_ = std::make_unique<core::SavedReadings>(st, *ops_, *dialogs_, *screen_, today);
     pictureExport_ = std::make_unique<core::PictureExport>(
         st, *dialogs_, [this] { return screen_->ScrollBox1->positionSources(); }, today);
+
+    backupDialogs_ = std::make_unique<BackupDialogs>(st.texts, this);
+    saveRestore_ = std::make_unique<core::SaveRestoreData>(
+        st, *backupDialogs_, QLocale::system().language(), [this] { showRestored(); });
 
     // The marks follow the options whatever changed them: a menu command, or a reading opened
     // from the menu or the command line.
@@ -260,7 +267,47 @@ void TForm1::showLanguage() {
     menu_->retranslate(st.texts);
     screen_->retranslate(st.texts);
     screen_->showSpreadAnew();
+    if (journal_) journal_->setContext(journalContext());
     tellDamagedPack();
+}
+
+void TForm1::SaveRestoredata1Click() {
+    saveRestore_->SaveRestoredata1Click();
+}
+
+void TForm1::Journal1Click() {
+    if (!journal_) {
+        journal_ = new JournalWindow(this);
+        connect(journal_, &JournalWindow::openReading, this, &TForm1::openFromJournal);
+    }
+    journal_->showJournal(journalContext());
+}
+
+JournalContext TForm1::journalContext() const {
+    return {st.folders,
+            st.langu,
+            st.texts,
+            st.Spreads,
+            QSize(st.ShowCardWidth, st.ShowCardHeight),
+            QString::fromLatin1(core::defaults::DeckName)};
+}
+
+void TForm1::openFromJournal(const QString& path) {
+    // While an animation runs the table takes no command, from the menu or from the journal.
+    if (st.controls.busy) return;
+    raise();
+    activateWindow();
+    readings_->openReading(path);
+}
+
+void TForm1::showRestored() {
+    if (const core::WriteOutcome saved = core::writeSettings(st, *store_); !saved)
+        dialogs_->showMessage(
+            core::failureMessage(st.text(Text::SettingsNotSaved), saved, st.texts));
+    screen_->applyBackground();
+    showLanguage();
+    menu_->showMarks();
+    if (journal_ && journal_->isVisible()) journal_->refresh();
 }
 
 void TForm1::AdditClick() {
@@ -308,6 +355,8 @@ void TForm1::FormClose(bool quiet) {
     closed_ = true;
     ops_->stopAll();
     screen_->commfo->hide();
+    // The journal is a window of its own: it goes with the table, so the program ends.
+    if (journal_) journal_->close();
     office_->shutDown();
     if (const core::WriteOutcome saved = core::shutDownProgram(st, *store_); !saved && !quiet)
         dialogs_->showMessage(

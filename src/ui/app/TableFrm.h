@@ -25,6 +25,7 @@ namespace core {
 class Pacer;
 class PictureExport;
 class PrintCommand;
+class SaveRestoreData;
 } // namespace core
 
 namespace platform {
@@ -39,8 +40,11 @@ class OfficeKeeper;
 
 namespace ui {
 
+class BackupDialogs;
 class ClickableImage;
 class DialogHost;
+class JournalWindow;
+struct JournalContext;
 class PositionImage;
 class QtTranslations;
 class SpreadAreaWidget;
@@ -80,6 +84,8 @@ public:
     MainMenu& mainMenu() const { return *menu_; }
     core::PrintCommand& printing() const { return *print_; }
     core::PictureExport& pictureExport() const { return *pictureExport_; }
+    // Readings > Journal; made when first opened.
+    JournalWindow* journal() const { return journal_; }
     QString helpFile() const { return st.helpFile; }
     int windowWidth() const { return st.windowWidth(); }
     int windowHeight() const { return st.windowHeight(); }
@@ -101,6 +107,9 @@ public slots:
     void Resizeenlargedcard1Click();
     void About1Click();
     void Exit1Click();
+    // Readings > Journal; Options > Save/Restore data.
+    void Journal1Click();
+    void SaveRestoredata1Click();
     // The system asks the program to end: it ends as Exit ends it, asking nothing.
     void endOnRequest();
     // The desktop session is ending: the settings are written now, quietly; the program goes on
@@ -128,6 +137,10 @@ private:
     // Opens the help of the current language at `topic` (a page such as "/index.html"), or at
     // its start when empty.
     void showHelp(const QString& topic = QString());
+    JournalContext journalContext() const;
+    void openFromJournal(const QString& path);
+    // What Save/Restore data brought back is shown, and the settings kept at once.
+    void showRestored();
 
     core::ProgramState st;
     Options options_;
@@ -149,6 +162,9 @@ private:
     // a killed run left may have to be ended.
     std::unique_ptr<platform::office::OfficeKeeper> office_;
     std::unique_ptr<core::SavedReadings> readings_;
+    std::unique_ptr<BackupDialogs> backupDialogs_;
+    std::unique_ptr<core::SaveRestoreData> saveRestore_;
+    JournalWindow* journal_ = nullptr;
     QRect available_;
     bool packDamageTold_ = false;
     bool closed_ = false;

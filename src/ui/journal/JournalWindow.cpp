@@ -1,0 +1,497 @@
+#include "JournalWindow.h"
+
+#include "core/journal/JournalCsv.h"
+#include "core/journal/JournalIndex.h"
+#include "core/lang/LangPack.h"
+#include "core/util/TextFiles.h"
+#include "ui/journal/JournalCharts.h"
+#include "ui/journal/JournalModel.h"
+#include "ui/journal/ReadingPreviewPane.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+namespace ui {
+
+using core::Text;
+
+namespace {
+
+enum Tab { ReadingsTab, CardsTab, SuitsTab, SpreadsTab };
+// Charts follow the filter once typing pauses this long.
+constexpr int ChartPauseMs = 250;
+
+QLocale localeOf(const QString& language) {
+    return core::packLocale(language).value_or(QLocale(QLocale::English));
+}
+
+// Enter in the list opens the reading, as a double click does.
+class ReadingList : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<void()> onEnter;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter) {
+            onEnter();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+// What a look through the folders gives the window: the readings with their search texts.
+struct JournalWindow::Loaded {
+    std::shared_ptr<const core::JournalSearch> search;
+};
+
+JournalWindow::JournalWindow(QWidget* parent)
+    : QDialog(parent), watcher_(new QFutureWatcher<std::shared_ptr<Loaded>>(this)) {
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setSizeGripEnabled(true);
+
+    search_ = new QLineEdit(this);
+    search_->setClearButtonEnabled(true);
+    cardLabel_ = new QLabel(this);
+    card_ = new QComboBox(this);
+    card_->setMaxVisibleItems(20);
+    reversedOnly_ = new QCheckBox(this);
+    spreadLabel_ = new QLabel(this);
+    spread_ = new QComboBox(this);
+    spread_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    deckLabel_ = new QLabel(this);
+    deck_ = new QComboBox(this);
+    fromOn_ = new QCheckBox(this);
+    from_ = new QDateEdit(this);
+    toOn_ = new QCheckBox(this);
+    to_ = new QDateEdit(this);
+    for (QDateEdit* edit : {from_, to_}) {
+        edit->setCalendarPopup(true);
+        edit->setEnabled(false);
+    }
+    cardLabel_->setBuddy(card_);
+    spreadLabel_->setBuddy(spread_);
+    deckLabel_->setBuddy(deck_);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(cardLabel_);
+    choices->addWidget(card_, 2);
+    choices->addWidget(reversedOnly_);
+    choices->addSpacing(8);
+    choices->addWidget(spreadLabel_);
+    choices->addWidget(spread_, 2);
+    choices->addSpacing(8);
+    choices->addWidget(deckLabel_);
+    choices->addWidget(deck_, 1);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(fromOn_);
+    dates->addWidget(from_);
+    dates->addWidget(toOn_);
+    dates->addWidget(to_);
+    dates->addStretch();
+
+    model_ = new JournalModel(this);
+    auto* list = new ReadingList(this);
+    list->onEnter = [this] { openSelected(); };
+    list_ = list;
+    list_->setModel(model_);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSortingEnabled(true);
+    list_->sortByColumn(JournalModel::Date, Qt::DescendingOrder);
+    list_->setWordWrap(false);
+    list_->setAlternatingRowColors(true);
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 8);
+    list_->horizontalHeader()->setStretchLastSection(true);
+    list_->horizontalHeader()->setHighlightSections(false);
+    preview_ = new ReadingPreviewPane(this);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(list_);
+    split->addWidget(preview_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    split->setSizes({620, 380});
+    split->setChildrenCollapsible(false);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->addTab(split, QString());
+    // The charts are made when their tab is first shown: the list comes up sooner.
+    for (size_t i = 0; i < charts_.size(); ++i) {
+        auto* page = new QWidget(this);
+        chartPages_[i] = new QVBoxLayout(page);
+        chartPages_[i]->setContentsMargins(0, 0, 0, 0);
+        tabs_->addTab(page, QString());
+    }
+    monthsNote_ = new QLabel(this);
+    monthsNote_->setWordWrap(true);
+    monthsNote_->setContentsMargins(8, 0, 8, 4);
+    monthsNote_->hide();
+    chartPages_[1]->addWidget(monthsNote_);
+
+    count_ = new QLabel(this);
+    export_ = new QPushButton(this);
+    open_ = new QPushButton(this);
+    close_ = new QPushButton(this);
+    open_->setDefault(false);
+    open_->setAutoDefault(false);
+    export_->setAutoDefault(false);
+    close_->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(count_, 1);
+    buttons->addWidget(export_);
+    buttons->addWidget(open_);
+    buttons->addWidget(close_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(search_);
+    layout->addLayout(choices);
+    layout->addLayout(dates);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(buttons);
+
+    chartTimer_.setSingleShot(true);
+    chartTimer_.setInterval(ChartPauseMs);
+    connect(&chartTimer_, &QTimer::timeout, this, &JournalWindow::drawVisibleChart);
+    connect(watcher_, &QFutureWatcher<std::shared_ptr<Loaded>>::finished, this,
+            &JournalWindow::scanFinished);
+    connect(search_, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
+    for (QComboBox* box : {card_, spread_, deck_})
+        connect(box, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
+    connect(card_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { reversedOnly_->setEnabled(index > 0); });
+    reversedOnly_->setEnabled(false);
+    connect(reversedOnly_, &QCheckBox::toggled, this, &JournalWindow::applyFilter);
+    connect(fromOn_, &QCheckBox::toggled, from_, &QWidget::setEnabled);
+    connect(toOn_, &QCheckBox::toggled, to_, &QWidget::setEnabled);
+    for (QCheckBox* box : {fromOn_, toOn_})
+        connect(box, &QCheckBox::toggled, this, &JournalWindow::applyFilter);
+    for (QDateEdit* edit : {from_, to_})
+        connect(edit, &QDateEdit::dateChanged, this, &JournalWindow::applyFilter);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &JournalWindow::showSelected);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        // The reading chosen before stays chosen while the filter lets it through.
+        const int row = model_->rowOf(selectedPath_);
+        list_->setCurrentIndex(model_->index(row < 0 ? 0 : row, 0));
+        showSelected();
+    });
+    connect(list_, &QAbstractItemView::doubleClicked, this, &JournalWindow::openSelected);
+    connect(open_, &QPushButton::clicked, this, &JournalWindow::openSelected);
+    connect(export_, &QPushButton::clicked, this, &JournalWindow::exportCsv);
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    connect(tabs_, &QTabWidget::currentChanged, this, &JournalWindow::drawVisibleChart);
+}
+
+JournalWindow::~JournalWindow() {
+    watcher_->waitForFinished();
+}
+
+void JournalWindow::showJournal(const JournalContext& context) {
+    setContext(context);
+    if (!isVisible()) {
+        const QSize screen = parentWidget() ? parentWidget()->size() : QSize(1024, 768);
+        resize(std::min(1200, screen.width() * 9 / 10), std::min(820, screen.height() * 9 / 10));
+    }
+    // The folders are looked through while the window comes up.
+    refresh();
+    show();
+    raise();
+    activateWindow();
+    search_->setFocus();
+}
+
+void JournalWindow::setContext(const JournalContext& context) {
+    const bool sameWords = labels_ && context.language == context_.language &&
+                           context.texts.langlist() == context_.texts.langlist();
+    context_ = context;
+    locale_ = localeOf(context.language);
+    if (sameWords) return;
+    labels_ =
+        std::make_shared<core::JournalLabels>(context.folders, context.language, context.texts);
+    retranslate();
+    // The search texts hold card titles in the old words: the readings are looked at anew.
+    if (model_->search()) refresh();
+}
+
+void JournalWindow::retranslate() {
+    const core::InterfaceTexts& t = context_.texts;
+    setWindowTitle(t.text(Text::JournalCaption));
+    search_->setPlaceholderText(t.text(Text::JournalSearchHint));
+    cardLabel_->setText(t.text(Text::JournalCardLabel));
+    reversedOnly_->setText(t.text(Text::JournalReversedOnly));
+    spreadLabel_->setText(t.text(Text::JournalSpreadLabel));
+    deckLabel_->setText(t.text(Text::JournalDeckLabel));
+    fromOn_->setText(t.text(Text::JournalFromLabel));
+    toOn_->setText(t.text(Text::JournalToLabel));
+    tabs_->setTabText(ReadingsTab, t.text(Text::JournalReadingsTab));
+    tabs_->setTabText(CardsTab, t.text(Text::JournalCardsTab));
+    tabs_->setTabText(SuitsTab, t.text(Text::JournalSuitsTab));
+    tabs_->setTabText(SpreadsTab, t.text(Text::JournalSpreadsTab));
+    export_->setText(t.text(Text::JournalExport));
+    open_->setText(t.text(Text::JournalOpen));
+    close_->setText(t.text(Text::Close));
+    for (QDateEdit* edit : {from_, to_})
+        edit->setDisplayFormat(locale_.dateFormat(QLocale::ShortFormat));
+    refillChoices();
+    model_->setLabels(labels_, locale_);
+    fitColumns();
+    previewPath_.clear();
+    chartDrawn_ = {};
+    drawVisibleChart();
+    showCount();
+}
+
+void JournalWindow::fitColumns() {
+    // Wide enough for the longest date and a usual name; the comment takes the rest.
+    const QFontMetrics metrics = list_->fontMetrics();
+    const int pad = 2 * metrics.averageCharWidth() + 8;
+    const QString longDate =
+        locale_.toString(QDateTime(QDate(2026, 12, 28), QTime(22, 58)), QLocale::ShortFormat);
+    list_->setColumnWidth(JournalModel::Date, metrics.horizontalAdvance(longDate) + pad);
+    list_->setColumnWidth(JournalModel::Spread, metrics.averageCharWidth() * 18 + pad);
+    list_->setColumnWidth(JournalModel::Deck, metrics.averageCharWidth() * 9 + pad);
+    list_->setColumnWidth(JournalModel::Cards,
+                          metrics.horizontalAdvance(context_.texts.text(Text::JournalCardsColumn)) +
+                              pad);
+}
+
+void JournalWindow::refresh() {
+    if (watcher_->isRunning()) {
+        scanAgain_ = true;
+        return;
+    }
+    if (!model_->search()) count_->setText(context_.texts.text(Text::JournalReading));
+    const QStringList folders = context_.folders.savedFolders();
+    const auto labels = labels_;
+    watcher_->setFuture(QtConcurrent::run([folders, labels] {
+        const QString cacheFile = core::journalCacheFile(folders);
+        const core::JournalScan scan =
+            core::scanJournal(folders, core::loadJournalCache(cacheFile));
+        // The cache is only a help: a cache that cannot be written costs the next look a
+        // fresh reading, nothing more.
+        if (scan.changed) core::saveJournalCache(cacheFile, scan.entries);
+        auto loaded = std::make_shared<Loaded>();
+        loaded->search = std::make_shared<const core::JournalSearch>(scan.entries, *labels);
+        return loaded;
+    }));
+}
+
+bool JournalWindow::loading() const {
+    return watcher_->isRunning();
+}
+
+void JournalWindow::scanFinished() {
+    const std::shared_ptr<Loaded> result = watcher_->result();
+    if (scanAgain_) {
+        scanAgain_ = false;
+        refresh();
+        return;
+    }
+    // Titles may have changed while the folders were read: they are taken anew then.
+    model_->setReadings(result->search, labels_, locale_);
+    previewPath_.clear();
+    showSelected();
+    refillChoices();
+    applyFilter();
+    emit loaded();
+}
+
+core::JournalFilter JournalWindow::filter() const {
+    core::JournalFilter f;
+    f.words = search_->text();
+    f.card = card_->currentIndex() > 0 ? card_->currentData().toInt() : -1;
+    f.reversedOnly = f.card >= 0 && reversedOnly_->isChecked();
+    f.spread = spread_->currentIndex() > 0 ? spread_->currentData().toString() : QString();
+    f.deck = deck_->currentIndex() > 0 ? deck_->currentData().toString() : QString();
+    if (fromOn_->isChecked()) f.from = from_->date();
+    if (toOn_->isChecked()) f.to = to_->date();
+    return f;
+}
+
+void JournalWindow::applyFilter() {
+    model_->setFilter(filter());
+    showCount();
+    // The statistics are counted when a chart is drawn, once typing pauses.
+    statsDue_ = true;
+    chartDrawn_ = {};
+    chartTimer_.start();
+}
+
+void JournalWindow::showCount() {
+    const core::JournalSearch* search = model_->search();
+    if (!search) return;
+    const int total = int(search->entries().size());
+    const int shown = int(model_->shown().size());
+    const core::InterfaceTexts& t = context_.texts;
+    if (total == 0)
+        count_->setText(t.text(Text::JournalEmpty));
+    else if (shown == 0)
+        count_->setText(t.text(Text::JournalNoMatch));
+    else
+        count_->setText(t.text(Text::JournalCount).arg(shown).arg(total));
+    open_->setEnabled(shown > 0);
+    export_->setEnabled(shown > 0);
+}
+
+void JournalWindow::refillChoices() {
+    // The choices keep what was chosen, by what it stands for.
+    const QVariant card = card_->currentIndex() > 0 ? card_->currentData() : QVariant();
+    const QVariant spread = spread_->currentIndex() > 0 ? spread_->currentData() : QVariant();
+    const QVariant deck = deck_->currentIndex() > 0 ? deck_->currentData() : QVariant();
+    const QSignalBlocker b1(card_), b2(spread_), b3(deck_);
+    const core::InterfaceTexts& t = context_.texts;
+
+    card_->clear();
+    card_->addItem(t.text(Text::JournalAnyCard));
+    for (int c = 0; c < core::MaxCards; ++c)
+        card_->addItem(labels_->cardTitle(c), c);
+
+    QMap<QString, QString> spreads; // display name, letter case aside: catalogue name
+    QMap<QString, QString> decks;
+    QDate first, last;
+    if (const core::JournalSearch* search = model_->search()) {
+        for (const core::JournalEntry& e : search->entries()) {
+            const QDate day = e.savedAt().date();
+            if (!first.isValid() || day < first) first = day;
+            if (!last.isValid() || day > last) last = day;
+            if (!e.readable()) continue;
+            const QString name = labels_->spreadName(e.spread);
+            spreads.insert(name.toCaseFolded() + u'\n' + name, e.spread);
+            decks.insert(e.deck.toCaseFolded() + u'\n' + e.deck, e.deck);
+        }
+    }
+    spread_->clear();
+    spread_->addItem(t.text(Text::JournalAnySpread));
+    for (auto it = spreads.cbegin(); it != spreads.cend(); ++it)
+        spread_->addItem(it.key().section(u'\n', 1), it.value());
+    deck_->clear();
+    deck_->addItem(t.text(Text::JournalAnyDeck));
+    for (auto it = decks.cbegin(); it != decks.cend(); ++it)
+        deck_->addItem(it.key().section(u'\n', 1), it.value());
+
+    card_->setCurrentIndex(card.isValid() ? std::max(0, card_->findData(card)) : 0);
+    spread_->setCurrentIndex(spread.isValid() ? std::max(0, spread_->findData(spread)) : 0);
+    deck_->setCurrentIndex(deck.isValid() ? std::max(0, deck_->findData(deck)) : 0);
+    reversedOnly_->setEnabled(card_->currentIndex() > 0);
+    // Dates not chosen yet span the readings there are.
+    if (first.isValid()) {
+        const QSignalBlocker f(from_), l(to_);
+        if (!fromOn_->isChecked()) from_->setDate(first);
+        if (!toOn_->isChecked()) to_->setDate(last);
+    }
+}
+
+void JournalWindow::showSelected() {
+    const int row = list_->currentIndex().row();
+    const core::JournalEntry* entry = model_->entryAt(row);
+    if (entry) selectedPath_ = entry->path;
+    // Typing in the search field keeps the reading chosen: it is not drawn again.
+    const QString shown =
+        entry ? entry->path + u'\n' + QString::number(entry->modified) : QString();
+    if (shown == previewPath_ && !shown.isEmpty()) return;
+    previewPath_ = shown;
+    core::PreviewSources sources{&context_.folders, context_.language, context_.catalogue,
+                                 context_.cardSize, context_.defaultDeck};
+    preview_->showEntry(entry, *labels_, sources, locale_);
+}
+
+void JournalWindow::openSelected() {
+    const core::JournalEntry* entry = model_->entryAt(list_->currentIndex().row());
+    if (entry) emit openReading(entry->path);
+}
+
+void JournalWindow::exportCsv() {
+    const core::JournalSearch* search = model_->search();
+    if (!search || model_->shown().isEmpty()) return;
+    const core::InterfaceTexts& t = context_.texts;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(t.text(Text::CsvFiles) + QStringLiteral(" (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
+    dialog.selectFile(core::SlashesToDots(t.text(Text::JournalCaption)) + u' ' +
+                      QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().first();
+    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
+    const QStringList lines = core::journalCsvLines(search->entries(), model_->shown(), *labels_);
+    if (!core::writeTextLines(path, lines)) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvane"),
+                        t.text(Text::CouldNotWrite) + u'\n' + QDir::toNativeSeparators(path),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+void JournalWindow::drawVisibleChart() {
+    const int tab = tabs_->currentIndex();
+    if (tab == ReadingsTab || !labels_) return;
+    const size_t which = size_t(tab - CardsTab);
+    if (chartDrawn_[which]) return;
+    chartDrawn_[which] = true;
+    if (statsDue_) {
+        const core::JournalSearch* search = model_->search();
+        stats_ =
+            search ? core::journalStats(search->entries(), model_->shown()) : core::JournalStats();
+        statsDue_ = false;
+    }
+    QChart* chart = nullptr;
+    switch (tab) {
+    case CardsTab:
+        chart = cardsChart(stats_, *labels_);
+        break;
+    case SuitsTab:
+        chart = suitsChart(stats_, *labels_, locale_, ChartMonths);
+        monthsNote_->setVisible(stats_.months.size() > ChartMonths);
+        monthsNote_->setText(context_.texts.text(Text::ChartRecentMonths).arg(ChartMonths));
+        break;
+    default:
+        chart = spreadsChart(stats_, *labels_);
+        break;
+    }
+    if (!charts_[which]) {
+        charts_[which] = new QChartView(chart, this);
+        charts_[which]->setRenderHint(QPainter::Antialiasing);
+        chartPages_[which]->insertWidget(0, charts_[which], 1);
+        return;
+    }
+    QChart* old = charts_[which]->chart();
+    charts_[which]->setChart(chart);
+    delete old;
+}
+
+void JournalWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Back in the journal after saving a reading on the table: what changed in the folders is
+    // read (only that, thanks to the cache).
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && model_->search())
+        refresh();
+}
+
+} // namespace ui

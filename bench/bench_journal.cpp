@@ -74,7 +74,7 @@ void writeReadings(const core::ProgramFolders& folders, const QString& saved, in
         r.comment = comments[n % comments.size()];
         r.comment.replace("\n", "\r\n");
         const QString path = saved + QStringLiteral("/%1 - %2.reading").arg(n).arg(spreads[s]);
-        core::writeReadingFile(path, r);
+        if (!core::writeReadingFile(path, r)) qFatal("cannot write %s", qPrintable(path));
         QFile file(path);
         file.open(QIODevice::ReadWrite);
         file.setFileTime(when, QFileDevice::FileModificationTime);

@@ -66,10 +66,11 @@ std::optional<QByteArray> RestorePlan::settings() const {
 
 RestorePlan planRestore(const QString& archive, const ProgramFolders& folders,
                         const QByteArray& currentSettings) {
-    // Only a regular file is read: a pipe or a device would hold the program up.
+    // Only a regular file is read (a pipe or a device would hold the program up), and no larger
+    // than an archive within the limits can be.
     const QFileInfo info(archive);
     if (info.isFile() && info.size() > ArchiveFileLimit) return refused(ArchiveRefusal::TooBig);
-    const auto bytes = info.isFile() ? readFileBytes(archive, ArchiveFileLimit) : std::nullopt;
+    const Result<QByteArray> bytes = readFileBytes(archive, ArchiveFileLimit);
     if (!bytes) return refused(ArchiveRefusal::NotZip);
     return planRestoreFromBytes(*bytes, folders, currentSettings);
 }

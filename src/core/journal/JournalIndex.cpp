@@ -30,9 +30,9 @@ bool newestFirst(const JournalEntry& a, const JournalEntry& b) {
 void put(QDataStream& out, const JournalEntry& e) {
     out << e.path << e.size << e.modified << bool(e.failure)
         << quint8(e.failure ? e.failure->kind : Failure::Kind::Damaged)
-        << qint32(e.failure ? e.failure->line : 0)
-        << (e.failure ? e.failure->detail : QString()) << e.spread << e.deck
-        << qint32(e.cardsInPlay) << e.thalmerStyle << e.strength11 << quint8(e.positions.size());
+        << qint32(e.failure ? e.failure->line : 0) << (e.failure ? e.failure->detail : QString())
+        << e.spread << e.deck << qint32(e.cardsInPlay) << e.thalmerStyle << e.strength11
+        << quint8(e.positions.size());
     for (const ReadingCard& card : e.positions)
         out << quint8(card.number) << card.reversed;
     out << e.comment;
@@ -47,8 +47,8 @@ bool take(QDataStream& in, JournalEntry& e) {
     quint8 positions = 0;
     in >> e.path >> e.size >> e.modified >> failed >> kind >> line >> detail >> e.spread >>
         e.deck >> cards >> e.thalmerStyle >> e.strength11 >> positions;
-    if (in.status() != QDataStream::Ok || kind > quint8(Failure::Kind::NotWritten) ||
-        cards < 0 || cards > MaxCards || positions > MaxCards)
+    if (in.status() != QDataStream::Ok || kind > quint8(Failure::Kind::NotWritten) || cards < 0 ||
+        cards > MaxCards || positions > MaxCards)
         return false;
     if (failed) e.failure = Failure{Failure::Kind(kind), QString(), detail, line};
     e.cardsInPlay = cards;
@@ -130,6 +130,7 @@ QString journalCacheFile(const QStringList& folders) {
 }
 
 JournalCache loadJournalCache(const QString& file) {
+    if (!QFileInfo::exists(file)) return {}; // the first look: nothing to tell
     const auto bytes = readFileBytes(file, CacheFileLimit);
     if (!bytes) return {};
     return journalCacheFromBytes(*bytes).value_or(JournalCache());
@@ -137,7 +138,7 @@ JournalCache loadJournalCache(const QString& file) {
 
 bool saveJournalCache(const QString& file, const QList<JournalEntry>& entries) {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    return writeWholeFile(file, journalCacheBytes(entries)).written();
+    return bool(writeWholeFile(file, journalCacheBytes(entries)));
 }
 
 } // namespace core

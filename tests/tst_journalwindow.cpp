@@ -1,6 +1,7 @@
 // The journal window and Save/Restore data on the real main window: Ctrl+J lists the saved
 // readings off the window's thread, the search filters as the user types, Enter opens a reading
 // on the table, a language change follows; the Save/Restore item is enabled and asks first.
+#include "ModalScript.h"
 #include "TestSupport.h"
 #include "core/app/ProgramState.h"
 #include "core/output/ReadingFile.h"
@@ -14,8 +15,10 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -25,6 +28,8 @@
 
 using namespace ui;
 using core::Text;
+using testsupport::answerFile;
+using testsupport::ModalScript;
 
 namespace {
 
@@ -134,6 +139,67 @@ private slots:
         // The journal goes with the table: the program ends when the table is closed.
         w.close();
         QVERIFY(!journal->isVisible());
+    }
+
+    // The list goes out as CSV under the name chosen, always ending in .csv; a file of that name
+    // is replaced only when the user says so.
+    void exportAddsTheExtensionAndAsksBeforeReplacing() {
+        TForm1 w(options("export"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.mainMenu().action(Command::Journal)->trigger();
+        JournalWindow* journal = w.journal();
+        QVERIFY(waitLoaded(journal));
+        QPushButton* exportButton = nullptr;
+        for (QPushButton* b : journal->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("T%1").arg(int(Text::JournalExport))) exportButton = b;
+        QVERIFY(exportButton);
+
+        QDir().mkpath(dir.filePath("exports"));
+        const QString dotted = dir.filePath("exports/Journal 31.12.2024");
+        const QString path = dotted + ".csv";
+        const auto exportAs = [&](const QString& name, std::function<void(QWidget*)> replace) {
+            ModalScript script;
+            script.steps.push_back({"QFileDialog", [name](QWidget* m) { answerFile(m, name); }});
+            if (replace) {
+                script.steps.push_back({"QMessageBox", replace});
+                // Refused: the file dialog comes back, and is cancelled.
+                script.steps.push_back(
+                    {"QFileDialog", [](QWidget* m) { static_cast<QDialog*>(m)->reject(); }});
+            }
+            exportButton->click();
+            return script.seen;
+        };
+        const auto press = [](const QString& caption) {
+            return [caption](QWidget* m) {
+                for (QAbstractButton* b : static_cast<QMessageBox*>(m)->buttons())
+                    if (b->text() == caption) b->click();
+            };
+        };
+        const QString ok = QStringLiteral("T%1").arg(int(Text::Ok));
+        const QString cancel = QStringLiteral("T%1").arg(int(Text::Cancel));
+
+        QCOMPARE(exportAs(dotted, nullptr), QStringList{"QFileDialog"});
+        QVERIFY(!QFileInfo::exists(dotted));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().count("\r\n"), 4); // the heading and three readings
+        written.close();
+
+        testsupport::writeFile(path, "kept");
+        exportAs(dotted, press(cancel));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("kept"));
+        written.close();
+        exportAs(dotted, press(ok));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("\xEF\xBB\xBF"));
+        written.close();
+
+        // The extension in capitals is the extension.
+        exportAs(dir.filePath("exports/list.CSV"), nullptr);
+        QVERIFY(QFileInfo::exists(dir.filePath("exports/list.CSV")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("exports/list.CSV.csv")));
     }
 
     // The item has its work: it opens the Save/Restore window, and Close leaves everything.

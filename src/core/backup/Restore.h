@@ -28,8 +28,8 @@ struct RestoreItem {
     };
     QString name; // in the archive
     Status status = Status::LeftOut;
-    UserFile file;     // what it is and where it goes, when it is the user's data
-    QByteArray bytes;  // its contents, when it is to be written
+    UserFile file;      // what it is and where it goes, when it is the user's data
+    QByteArray bytes;   // its contents, when it is to be written
     QDateTime modified; // its time in the archive
 };
 

@@ -27,16 +27,15 @@ QStringList journalCsvLines(const QList<JournalEntry>& entries, const QList<int>
     QStringList lines;
     lines << line({texts.text(Text::JournalDateColumn), texts.text(Text::JournalSpreadColumn),
                    texts.text(Text::JournalDeckColumn), texts.text(Text::JournalCardsColumn),
-                   texts.text(Text::JournalCardsLaidColumn),
-                   texts.text(Text::JournalCommentColumn), texts.text(Text::JournalFileColumn)});
+                   texts.text(Text::JournalCardsLaidColumn), texts.text(Text::JournalCommentColumn),
+                   texts.text(Text::JournalFileColumn)});
     for (int index : shown) {
         const JournalEntry& e = entries[index];
         const QString date = e.savedAt().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         const QString file = QDir::toNativeSeparators(e.path);
         if (!e.readable()) {
-            lines << line({date, QString(), QString(), QString(), QString(),
-                           labels.problemText(e),
-                           file});
+            lines << line(
+                {date, QString(), QString(), QString(), QString(), labels.problemText(e), file});
             continue;
         }
         QStringList cards;

@@ -3,7 +3,6 @@
 #include "core/deck/CardNumbers.h"
 #include "core/util/TextFiles.h"
 
-
 namespace core {
 
 QString JournalEntry::commentHeadline() const {

@@ -16,7 +16,7 @@ namespace core {
 struct JournalEntry {
     QString path;
     qint64 size = 0;
-    qint64 modified = 0; // milliseconds since the epoch: the time the reading was saved
+    qint64 modified = 0;            // milliseconds since the epoch: the time the reading was saved
     std::optional<Failure> failure; // why the file cannot be read (its path left out)
 
     QString spread; // the catalogue name, as the file gives it

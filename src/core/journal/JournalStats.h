@@ -36,10 +36,10 @@ struct JournalStats {
         bool operator==(const SpreadCount&) const = default;
     };
 
-    int readings = 0;          // readable readings counted
-    int cardsLaid = 0;         // cards in their positions, all readings together
-    QList<CardCount> cards;    // most often first, then by card number; cards never laid left out
-    QList<Month> months;       // months with readings, earliest first
+    int readings = 0;           // readable readings counted
+    int cardsLaid = 0;          // cards in their positions, all readings together
+    QList<CardCount> cards;     // most often first, then by card number; cards never laid left out
+    QList<Month> months;        // months with readings, earliest first
     QList<SpreadCount> spreads; // most used first, then by name
 };
 

@@ -13,6 +13,7 @@
 #include "core/util/TextFiles.h"
 #include "ui/app/About.h"
 #include "ui/app/Resize.h"
+#include "ui/common/SaveFileChoice.h"
 #include "ui/deck/ImportDeckDialog.h"
 #include "ui/deck/SelectDk.h"
 #include "ui/lang/SelLang.h"
@@ -153,32 +154,10 @@ std::optional<QString> DialogHost::chooseReadingFile(const FileRequest& request)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    while (dialog.exec() == QDialog::Accepted) {
-        const QString chosen = dialog.selectedFiles().value(0);
-        if (chosen.isEmpty()) return std::nullopt;
-        if (!request.save) return chosen;
-        // The dialog adds the extension only to a name without a dot, and the date puts dots
-        // into nearly every name offered.
-        const QString path = core::withExtension(chosen, QStringLiteral("reading"));
-        // The dialog has asked about the name as typed, not about the one with the extension.
-        if (path == chosen || !QFileInfo::exists(path) || confirmReplace(path)) return path;
-    }
-    return std::nullopt;
-}
-
-bool DialogHost::confirmReplace(const QString& path) {
-    return confirm(st.text(Text::FileExistsReplace) + u'\n' + QDir::toNativeSeparators(path));
-}
-
-bool DialogHost::confirm(const QString& question) {
-    QMessageBox box(QMessageBox::Question, st.text(Text::OverwriteCaption), question,
-                    QMessageBox::NoButton, window_);
-    QPushButton* ok = box.addButton(st.text(Text::Ok), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(st.text(Text::Cancel), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == ok;
+    if (request.save) return chooseFileToSave(dialog, QStringLiteral("reading"), st.texts);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().value(0);
+    return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 
 void DialogHost::warnExtraDeck() {
@@ -204,16 +183,9 @@ DialogHost::choosePictureFile(const PictureFileRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(request.name);
-    while (dialog.exec() == QDialog::Accepted) {
-        const QString chosen = dialog.selectedFiles().value(0);
-        if (chosen.isEmpty()) return std::nullopt;
-        // As for readings: the dialog asked about the name as typed, not the one with the
-        // extension.
-        const QString path = core::withExtension(chosen, QStringLiteral("png"));
-        if (path == chosen || !QFileInfo::exists(path) || confirmReplace(path))
-            return PictureFile{path, dialog.selectedNameFilter() == print};
-    }
-    return std::nullopt;
+    const auto path = chooseFileToSave(dialog, QStringLiteral("png"), st.texts);
+    if (!path) return std::nullopt;
+    return PictureFile{*path, dialog.selectedNameFilter() == print};
 }
 
 void DialogHost::putOnClipboard(const QImage& picture) {
@@ -235,7 +207,9 @@ std::optional<QString> DialogHost::importDeck() {
     r.name = QFileInfo(folder).fileName();
     r.picsFolder = core::importPicsFolder(st.folders);
     r.deckExists = [this](const QString& name) { return st.folders.hasDeck(name); };
-    r.confirmReplace = [this](const QString& question) { return confirm(question); };
+    r.confirmReplace = [this](const QString& question) {
+        return confirmInPackWords(st.texts, question, window_);
+    };
     r.showMessage = [this](const QString& text) { showMessage(text); };
     ImportDeckDialog dialog(std::move(r), st.texts, window_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

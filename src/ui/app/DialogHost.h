@@ -65,11 +65,6 @@ public:
     void showAbout(std::function<void()> openHelp);
 
 private:
-    // Asks whether the file at `path` may be replaced.
-    bool confirmReplace(const QString& path);
-    // A question answered with OK or Cancel, Cancel the default.
-    bool confirm(const QString& question);
-
     core::ProgramState& st;
     core::PictureCache& pictures_;
     QWidget* window_;

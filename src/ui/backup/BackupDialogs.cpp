@@ -1,6 +1,7 @@
 #include "BackupDialogs.h"
 
 #include "core/lang/InterfaceTexts.h"
+#include "ui/common/SaveFileChoice.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -64,8 +65,8 @@ RestorePlanDialog::RestorePlanDialog(const core::RestorePlan& plan,
     files_ = new QTreeWidget(this);
     files_->setRootIsDecorated(false);
     files_->setColumnCount(2);
-    files_->setHeaderLabels({texts.text(Text::JournalFileColumn),
-                             texts.text(Text::RestoreWhatColumn)});
+    files_->setHeaderLabels(
+        {texts.text(Text::JournalFileColumn), texts.text(Text::RestoreWhatColumn)});
     files_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     files_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     files_->header()->setStretchLastSection(false);
@@ -85,16 +86,14 @@ RestorePlanDialog::RestorePlanDialog(const core::RestorePlan& plan,
             return 1;
         }
     };
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](int a, int b) { return rank(a) < rank(b); });
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return rank(a) < rank(b); });
     for (int i : order_)
         new QTreeWidgetItem(files_, {plan.items[i].name, QString()});
     auto* summary = new QLabel(texts.text(Text::RestoreSummary)
                                    .arg(plan.count(RestoreItem::Status::New))
                                    .arg(plan.count(RestoreItem::Status::Replaces))
                                    .arg(plan.count(RestoreItem::Status::Same))
-                                   .arg(plan.items.size() -
-                                        plan.count(RestoreItem::Status::New) -
+                                   .arg(plan.items.size() - plan.count(RestoreItem::Status::New) -
                                         plan.count(RestoreItem::Status::Replaces) -
                                         plan.count(RestoreItem::Status::Same) -
                                         plan.count(RestoreItem::Status::Settings)),
@@ -111,8 +110,8 @@ RestorePlanDialog::RestorePlanDialog(const core::RestorePlan& plan,
         layout->addWidget(replace_);
     }
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* restore = buttons->addButton(texts.text(Text::RestoreButton),
-                                              QDialogButtonBox::AcceptRole);
+    QPushButton* restore =
+        buttons->addButton(texts.text(Text::RestoreButton), QDialogButtonBox::AcceptRole);
     buttons->addButton(texts.text(Text::Cancel), QDialogButtonBox::RejectRole);
     restore->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -152,8 +151,7 @@ QFileDialog* archiveDialog(const core::InterfaceTexts& texts, const QString& fol
 }
 
 std::optional<QString> chosenFile(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
@@ -165,11 +163,7 @@ std::optional<QString> BackupDialogs::chooseArchiveToSave(const QString& folder,
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(name);
-    auto path = chosenFile(*dialog);
-    // A name with a dot in it gets no suffix from the dialog.
-    if (path && !path->endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive))
-        *path += QStringLiteral(".zip");
-    return path;
+    return chooseFileToSave(*dialog, QStringLiteral("zip"), texts_);
 }
 
 std::optional<QString> BackupDialogs::chooseArchiveToRestore(const QString& folder) {

@@ -2,8 +2,10 @@
 
 #include "core/journal/JournalCsv.h"
 #include "core/journal/JournalIndex.h"
+#include "core/lang/FailureMessage.h"
 #include "core/lang/LangPack.h"
 #include "core/util/TextFiles.h"
+#include "ui/common/SaveFileChoice.h"
 #include "ui/journal/JournalCharts.h"
 #include "ui/journal/JournalModel.h"
 #include "ui/journal/ReadingPreviewPane.h"
@@ -421,12 +423,17 @@ void JournalWindow::showSelected() {
 
 void JournalWindow::openSelected() {
     const core::JournalEntry* entry = model_->entryAt(list_->currentIndex().row());
-    if (entry) emit openReading(entry->path);
+    if (!entry) return;
+    // A copy: the table's messages run while the folders may be read anew, and the entry goes.
+    const QString path = entry->path;
+    emit openReading(path);
 }
 
 void JournalWindow::exportCsv() {
     const core::JournalSearch* search = model_->search();
     if (!search || model_->shown().isEmpty()) return;
+    // The list as it is at the click: while the dialog is open the folders may be read anew.
+    const QStringList lines = core::journalCsvLines(search->entries(), model_->shown(), *labels_);
     const core::InterfaceTexts& t = context_.texts;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(this);
@@ -437,13 +444,11 @@ void JournalWindow::exportCsv() {
     dialog.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
     dialog.selectFile(core::SlashesToDots(t.text(Text::JournalCaption)) + u' ' +
                       QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString path = dialog.selectedFiles().first();
-    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
-    const QStringList lines = core::journalCsvLines(search->entries(), model_->shown(), *labels_);
-    if (!core::writeTextLines(path, lines)) {
+    const auto path = chooseFileToSave(dialog, QStringLiteral("csv"), t);
+    if (!path) return;
+    if (const core::WriteOutcome written = core::writeTextLines(*path, lines); !written) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvane"),
-                        t.text(Text::CouldNotWrite) + u'\n' + QDir::toNativeSeparators(path),
+                        core::failureMessage(t.text(Text::CouldNotWrite), written, t),
                         QMessageBox::Ok, this);
         box.exec();
     }

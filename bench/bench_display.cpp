@@ -164,7 +164,7 @@ int main(int argc, char* argv[]) {
     Phase phase(server, counter);
     auto newReading = [&] {
         ops.startReading(QStringLiteral("Ten"));
-        waitUntil([&] { return st.controls.shuffleShown; });
+        waitUntil([&] { return st.phase == core::TablePhase::ReadyToShuffle; });
         wait(500);
     };
 
@@ -196,11 +196,11 @@ int main(int argc, char* argv[]) {
     auto cut = [&](bool threePiles, const char* name) {
         st.deck3piles = threePiles;
         clickTable(canvas, aside); // Stop: the pile waits for the cut
-        waitUntil([&] { return st.controls.cutShown; });
+        waitUntil([&] { return st.phase == core::TablePhase::WaitingForCut; });
         wait(500);
         phase.start();
         clickTable(canvas, QPoint(w / 2, h / 2));
-        waitUntil([&] { return !st.controls.busy && st.SpreadReady; });
+        waitUntil([&] { return core::rowDealt(st.phase); });
         wait(100);
         phase.report(name);
     };
@@ -210,14 +210,14 @@ int main(int argc, char* argv[]) {
     wait(2000);
     cut(true, "the cut into 3 piles, then the deal");
 
+    st.drawauto = true; // this reading is drawn by the program
     newReading();
     st.cuttingdeck = false;
-    st.ClickComeon = true;
     clickTable(canvas, aside);
     wait(2000);
     phase.start();
     clickTable(canvas, aside); // Stop: the deal at once, then the automatic draw
-    waitUntil([&] { return !st.ClickComeon; });
+    waitUntil([&] { return !st.autoDrawDue; });
     wait(1000);
     phase.report("the deal and the automatic draw");
 

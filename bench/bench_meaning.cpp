@@ -64,9 +64,7 @@ int main(int argc, char* argv[]) {
     table.show();
     bench::waitUntil([&] { return table.isVisible(); });
     auto& st = table.state();
-    st.sprName = QStringLiteral("One");
-    st.spp.ResetParser();
-    table.operations().MakeSpreadAndImages();
+    table.operations().startReading(QStringLiteral("One"));
     table.screen().ScrollBox1->show();
     QWidget* position = table.screen().ScrollBox1->crdbmp[0];
 

@@ -114,13 +114,7 @@ struct NoShell : platform::ShellOpener {
 
 void layReading(ui::TForm1& w, const QString& spread, const std::vector<int>& cards) {
     auto& st = w.state();
-    st.sprName = spread;
-    st.nc = 78;
-    st.spp.ResetParser();
-    w.operations().MakeSpreadAndImages();
-    w.operations().SetCards();
-    st.itisinput = true;
-    w.operations().SpeedButton2Click();
+    w.operations().startInput(spread);
     for (int i = 0; i < st.spp.CdCount; ++i)
         w.operations().layCard(i, cards[size_t(i) % cards.size()], i % 3 == 1);
 }
@@ -152,7 +146,7 @@ Printed print(ui::TForm1& w, int kind) {
     QObject::connect(&ticks, &QTimer::timeout,
                      [&] { p.longestPause = std::max(p.longestPause, sinceTick.restart()); });
     ticks.start(10);
-    w.printing().Print1Click();
+    w.printing().print();
     p.ms = sinceOk.nsecsElapsed() / 1e6;
     p.longestPause = std::max(p.longestPause, sinceTick.elapsed());
     return p;

@@ -73,9 +73,7 @@ int main(int argc, char* argv[]) {
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        st.sprName = QStringLiteral("All79");
-        st.spp.ResetParser();
-        ops.MakeSpreadAndImages();
+        ops.startReading(QStringLiteral("All79"));
         table.screen().ScrollBox1->show();
         table.screen().ScrollBox1->repaint();
         lay.push_back(t.nsecsElapsed() / 1e6);
@@ -85,9 +83,7 @@ int main(int argc, char* argv[]) {
     // 2. Turning up all positions of a 10-card spread.
     std::vector<double> turn;
     for (int r = 0; r < runs; ++r) {
-        st.sprName = QStringLiteral("Ten");
-        st.spp.ResetParser();
-        ops.MakeSpreadAndImages();
+        ops.startReading(QStringLiteral("Ten"));
         st.nc = 78;
         for (int i = 0; i < 10; ++i) {
             st.spp.CdCard[i] = (r * 10 + i * 7) % 78; // different cards each run: no cache help
@@ -96,7 +92,7 @@ int main(int argc, char* argv[]) {
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < 10; ++i)
-            ops.CheckHit(i);
+            ops.clickPosition(i);
         table.screen().ScrollBox1->repaint();
         turn.push_back(t.nsecsElapsed() / 1e6);
     }
@@ -104,14 +100,11 @@ int main(int argc, char* argv[]) {
                 median(turn));
 
     // 3. Shuffling for 5 seconds: CPU time.
-    st.sprName = QStringLiteral("Ten");
-    st.spp.ResetParser();
-    ops.MakeSpreadAndImages();
-    st.controls.shuffleShown = true;
+    ops.startReading(QStringLiteral("Ten"));
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    ops.SpeedButton1Click();
+    ops.shuffle();
     {
         QEventLoop loop;
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
@@ -125,12 +118,12 @@ int main(int argc, char* argv[]) {
     // 4. Stop to the dealt row, painted.
     std::vector<double> stop;
     for (int r = 0; r < runs; ++r) {
-        if (!st.Shuffle) ops.SpeedButton1Click();
+        if (st.phase != core::TablePhase::Shuffling) ops.shuffle();
         waitUntil([&] { return false; }, 60);
         QElapsedTimer t;
         t.start();
-        ops.SpeedButton2Click();
-        waitUntil([&] { return st.SpreadReady; });
+        ops.stop();
+        waitUntil([&] { return core::rowDealt(st.phase); });
         table.canvas()->repaint();
         stop.push_back(t.nsecsElapsed() / 1e6);
     }
@@ -139,16 +132,14 @@ int main(int argc, char* argv[]) {
     // 5. The automatic draw of a 10-card spread, from Stop to the last card face up.
     std::vector<double> draw;
     for (int r = 0; r < runs; ++r) {
-        st.sprName = QStringLiteral("Ten");
-        st.spp.ResetParser();
-        ops.MakeSpreadAndImages();
-        st.ClickComeon = true;
-        ops.SpeedButton1Click();
+        st.drawauto = true; // this reading is drawn by the program
+        ops.startReading(QStringLiteral("Ten"));
+        ops.shuffle();
         waitUntil([&] { return false; }, 40);
         QElapsedTimer t;
         t.start();
-        ops.SpeedButton2Click();
-        waitUntil([&] { return !st.ClickComeon; });
+        ops.stop();
+        waitUntil([&] { return !st.autoDrawDue; });
         table.screen().ScrollBox1->repaint();
         draw.push_back(t.nsecsElapsed() / 1e6);
     }

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // What opened is a sound reading: it can be saved again and clicked on.
             (void)core::readingFileLines(core::SavedReadings::currentReading(st, QString()));
             for (int i = 0; i < st.spp.CdCount; ++i)
-                ops.CheckHit(i);
+                ops.clickPosition(i);
         }
     }
     return 0;

@@ -139,7 +139,7 @@ class TestAnimationFrames : public QObject {
     void newReading() {
         ops().startReading(QStringLiteral("Ten"));
         pacer->run();
-        QVERIFY(st().controls.shuffleShown);
+        QCOMPARE(st().phase, core::TablePhase::ReadyToShuffle);
     }
 
 private slots:
@@ -167,9 +167,9 @@ private slots:
         newReading();
         check(QStringLiteral("ready"));
         st().cuttingdeck = true;
-        ops().SpeedButton1Click();
+        ops().shuffle();
         QCOMPARE(play(QStringLiteral("shuffle"), 70, 5), 70); // a little more than one turn
-        ops().SpeedButton2Click();
+        ops().stop();
         check(QStringLiteral("stopped"));
         verifyFrames();
     }
@@ -188,26 +188,26 @@ private slots:
         newReading();
         st().cuttingdeck = true;
         st().deck3piles = threePiles;
-        ops().SpeedButton1Click();
+        ops().shuffle();
         pacer->run(3);
-        ops().SpeedButton2Click();
-        ops().SpeedButton3Click();
+        ops().stop();
+        ops().cutInTheMiddle();
         play(name, 10000, 4);
-        QVERIFY(st().SpreadReady);
+        QVERIFY(core::rowDealt(st().phase));
         verifyFrames();
     }
 
     // The deal straight after Stop, and the automatic draw taking ten cards from the row.
     void dealAndAutomaticDraw() {
+        st().drawauto = true; // this reading is drawn by the program
         newReading();
         st().cuttingdeck = false;
-        st().ClickComeon = true;
-        ops().SpeedButton1Click();
+        ops().shuffle();
         play(QStringLiteral("shuffle-draw"), 4, 4);
-        ops().SpeedButton2Click();
+        ops().stop();
         check(QStringLiteral("dealt"));
         play(QStringLiteral("draw"), 10000, 3);
-        QVERIFY(!st().ClickComeon);
+        QVERIFY(!st().autoDrawDue);
         verifyFrames();
     }
 };

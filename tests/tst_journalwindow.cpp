@@ -126,7 +126,7 @@ private slots:
         journal->list()->setFocus();
         QTest::keyClick(journal->list(), Qt::Key_Return);
         QCOMPARE(w.state().sprName, QStringLiteral("Three"));
-        QVERIFY(w.state().SpreadReady);
+        QVERIFY(core::rowDealt(w.state().phase));
         QCOMPARE(w.state().spp.CdCard[0], 16);
 
         // A change of language reaches the open journal.

@@ -89,7 +89,7 @@ private slots:
         SteppingPacer pacer;
         Random random(7);
         TableOperations ops(st, view, view, view, pacer, random);
-        SavedReadings readings(st, ops, view, view, [] { return QStringLiteral("1.2.2025"); });
+        SavedReadings readings(st, ops, view, [] { return QStringLiteral("1.2.2025"); });
 
         const QStringList english =
             spreadNamesIn(QStringLiteral(QUORVANE_DATA_DIR "/Spreads/English"));
@@ -99,7 +99,7 @@ private slots:
             const QString name = nameIn(from, spread);
             QVERIFY2(st.Spreads.contains(name), qPrintable(name));
             view.spreadAnswers.push_back({true, name});
-            ops.Input1Click();
+            ops.enterByHand();
             QList<int> cards;
             for (int i = 0; i < st.spp.CdCount; ++i) {
                 const int card = (i * 7 + 3) % 78;
@@ -108,7 +108,7 @@ private slots:
             }
             laid.insert(spread, cards);
             view.fileAnswers.push_back(dir.filePath(from + '-' + spread + ".reading"));
-            readings.Savecurrentreading1Click();
+            readings.save();
         }
         QVERIFY2(view.messages.isEmpty(), qPrintable(view.messages.join('|')));
 

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(edit.flagmodif());
         ScriptedQuestions q;
         q.choice = SaveChoice{savethis, saveall};
-        QVERIFY(edit.BitBtn2Click("Mine\n", q));
+        QVERIFY(edit.save("Mine\n", q));
         QVERIFY(!edit.flagmodif());
         QCOMPARE(edit.oldtext(), QStringLiteral("Mine\n"));
         QVERIFY(q.messages.isEmpty());
@@ -174,14 +174,14 @@ private slots:
         edit.edited("x");
         ScriptedQuestions q;
         q.choice = choice;
-        QVERIFY(!edit.BitBtn2Click("x", q));
+        QVERIFY(!edit.save("x", q));
         QVERIFY(edit.flagmodif());
         QCOMPARE(edit.oldtext(), QStringLiteral("old"));
         QVERIFY(f.savethis && !f.saveall);
         QVERIFY(q.messages.isEmpty());
         QVERIFY(!QFileInfo::exists(f.path("Pics/Deck/12.txt")));
         // Closing still asks, and saving from that question without a choice stays open.
-        QVERIFY(!edit.FormClose("x", q));
+        QVERIFY(!edit.mayClose("x", q));
         QCOMPARE(q.confirmsAsked, 1);
     }
 
@@ -193,24 +193,24 @@ private slots:
         edit.loaded("same");
         edit.edited("same");
         ScriptedQuestions q;
-        QVERIFY(edit.FormClose("same", q));
+        QVERIFY(edit.mayClose("same", q));
         QCOMPARE(q.confirmsAsked, 0);
 
         edit.edited("changed");
         q.answer = MeaningQuestions::CloseAnswer::Cancel;
-        QVERIFY(!edit.FormClose("changed", q));
+        QVERIFY(!edit.mayClose("changed", q));
         QVERIFY(edit.flagmodif());
         QCOMPARE(q.confirmsAsked, 1);
 
         q.answer = MeaningQuestions::CloseAnswer::Discard;
-        QVERIFY(edit.FormClose("changed", q));
+        QVERIFY(edit.mayClose("changed", q));
         QCOMPARE(q.confirmsAsked, 2);
         QCOMPARE(q.choicesAsked, 0);
         QVERIFY(!QFileInfo::exists(f.path("Pics/Deck/12.txt")));
 
         q.answer = MeaningQuestions::CloseAnswer::Save;
         q.choice = SaveChoice{true, false};
-        QVERIFY(edit.FormClose("changed", q));
+        QVERIFY(edit.mayClose("changed", q));
         QCOMPARE(q.choicesAsked, 1);
         QCOMPARE(f.lookup(), QStringLiteral("changed\r\n"));
     }
@@ -237,7 +237,7 @@ private slots:
         edit.edited("new");
         ScriptedQuestions q;
         q.choice = SaveChoice{savethis, saveall};
-        QVERIFY(!edit.BitBtn2Click("new", q));
+        QVERIFY(!edit.save("new", q));
         // The message names the file that could not be written.
         QCOMPARE(q.messages.size(), 1);
         const QString failed = edit.targets({!saveall, saveall}).value(0);
@@ -246,11 +246,11 @@ private slots:
         QVERIFY(edit.flagmodif());
         QCOMPARE(edit.oldtext(), QStringLiteral("old"));
 
-        QVERIFY(!edit.FormClose("new", q));
+        QVERIFY(!edit.mayClose("new", q));
         QCOMPARE(q.confirmsAsked, 1);
         QCOMPARE(q.messages.size(), 2);
         q.answer = MeaningQuestions::CloseAnswer::Discard;
-        QVERIFY(edit.FormClose("new", q));
+        QVERIFY(edit.mayClose("new", q));
     }
 };
 

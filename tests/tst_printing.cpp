@@ -14,9 +14,9 @@
 #include "ui/output/ReportRunner.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLockFile>
@@ -96,7 +96,7 @@ class TestPrinting : public QObject {
         st.CdTitle = r.CdTitle;
         st.texts = InterfaceTexts(testsupport::numberedTexts());
         st.windowSize = QSize(1024, 768);
-        st.SpreadReady = true;
+        st.phase = core::TablePhase::Complete;
         st.CurrentCard = 3;
         st.tcomm = "13.12.2026";
         table = FakeTable();
@@ -123,7 +123,7 @@ private slots:
 
     void needsACompleteReading() {
         st.CurrentCard = 2;
-        command->Print1Click();
+        command->print();
         QCOMPARE(table.messages, QStringList{"T92"});
         QVERIFY(reports.shown.isEmpty());
     }
@@ -131,7 +131,7 @@ private slots:
     void cancelChangesNothing() {
         st.printtype = 1;
         reports.answer.reset();
-        command->Print1Click();
+        command->print();
         QCOMPARE(reports.shown.size(), 1);
         QCOMPARE(reports.shown[0].printtype, 1);
         QCOMPARE(reports.shown[0].tcomm, QStringLiteral("13.12.2026"));
@@ -142,7 +142,7 @@ private slots:
     // OK stores every choice and makes the chosen report at once.
     void okStoresAndDispatches() {
         reports.answer = settings(PrintSettings::Html);
-        command->Print1Click();
+        command->print();
         QCOMPARE(st.printtype, 0);
         QVERIFY(st.printview && st.printschema && !st.printbigcards && st.printexpl);
         QCOMPARE(st.tcomm, QStringLiteral("my question"));
@@ -153,13 +153,13 @@ private slots:
         QVERIFY(table.messages.isEmpty());
 
         reports.answer = settings(PrintSettings::Pdf);
-        command->Print1Click();
+        command->print();
         QCOMPARE(opener.opened.value(1),
                  dir.path() + "/Saved/13.12.2026 - T141.pdf"); // the display name
         QVERIFY(QFileInfo::exists(opener.opened.value(1)));
 
         reports.answer = settings(PrintSettings::Writer);
-        command->Print1Click();
+        command->print();
         QVERIFY(office->calls.contains("insertString T141 (13.12.2026)"));
         QCOMPARE(opener.opened.size(), 2); // the office opens its document itself
     }
@@ -169,9 +169,9 @@ private slots:
     void reportsShareNoFiles() {
         reports.answer = settings(PrintSettings::Html);
         reports.answer->printbigcards = true;
-        command->Print1Click();
+        command->print();
         st.spp.CdReversed[0] = true; // the first card turned
-        command->Print1Click();
+        command->print();
         QCOMPARE(opener.opened.size(), 2);
         const QString first = QFileInfo(opener.opened[0]).absolutePath();
         const QString second = QFileInfo(opener.opened[1]).absolutePath();
@@ -181,7 +181,7 @@ private slots:
 
         // The PDF's pictures are inside the file: its folder is gone at once.
         reports.answer = settings(PrintSettings::Pdf);
-        command->Print1Click();
+        command->print();
         QCOMPARE(QDir(dir.path() + "/Temp").entryList({"report-*"}, QDir::Dirs).size(), 2);
         command.reset();
         QVERIFY(QDir(dir.path() + "/Temp").entryList({"report-*"}, QDir::Dirs).isEmpty());
@@ -245,7 +245,7 @@ private slots:
         QDir(dir.path() + "/Temp").removeRecursively();
         testsupport::writeFile(dir.path() + "/Temp", "not a folder");
         reports.answer = settings(kind);
-        command->Print1Click();
+        command->print();
         QCOMPARE(table.messages, QStringList{message});
         QVERIFY(opener.opened.isEmpty());
     }
@@ -254,7 +254,7 @@ private slots:
         command = std::make_unique<PrintCommand>(st, table, reports, opener, clock,
                                                  [] { return nullptr; });
         reports.answer = settings(PrintSettings::Writer);
-        command->Print1Click();
+        command->print();
         QCOMPARE(table.messages, QStringList{"T147"});
     }
 
@@ -371,7 +371,7 @@ private slots:
         cancelling.answer = settings(PrintSettings::Writer);
         command = std::make_unique<PrintCommand>(st, table, cancelling, opener, clock,
                                                  [this] { return office; });
-        command->Print1Click();
+        command->print();
         QVERIFY(office->cancelled);
         QVERIFY(table.messages.isEmpty());
         QVERIFY(opener.opened.isEmpty());
@@ -413,21 +413,11 @@ private slots:
         w.action(ui::Command::Print)->trigger();
         QCOMPARE(messages, QStringList{"T92"});
 
-        s.sprName = "Three";
-        s.nc = 78;
-        s.spp.ResetParser();
-        w.operations().MakeSpreadAndImages();
-        w.operations().SetCards();
-        s.itisinput = true;
-        w.operations().SpeedButton2Click();
+        w.operations().startInput("Three");
         const int cards[] = {3, 5, 7};
         for (int i = 0; i < 3; ++i)
-            for (int k = 0; k < s.nc; ++k)
-                if (s.crd[k].number == cards[i]) {
-                    s.CurrentCard = i;
-                    w.operations().onclick(k);
-                }
-        QVERIFY(s.SpreadReady && s.CurrentCard == 3);
+            QVERIFY(w.operations().layCard(i, cards[i], false));
+        QVERIFY(rowDealt(s.phase) && s.CurrentCard == 3);
         w.action(ui::Command::Print)->trigger();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(shell->opened.size(), 1);

@@ -62,15 +62,15 @@ class TestReading : public QObject {
         view.spreadAnswers.push_back({true, name});
         for (int c : cards)
             view.cardAnswers.push_back(TableDialogs::CardChoice{c, false});
-        ops->Selectnewspread2Click();
+        ops->chooseNewReading();
         pacer.run();
     }
 
     // Shuffles a few frames and stops; the deal follows when no cut is due.
     void shuffleAndStop() {
-        ops->SpeedButton1Click();
+        ops->shuffle();
         pacer.run(5);
-        ops->SpeedButton2Click();
+        ops->stop();
         pacer.run();
     }
 
@@ -269,21 +269,21 @@ private slots:
         QVERIFY(st.spp.CdChosen[0] && st.spp.CdOpened[0]);
         QVERIFY(!st.AdditAllowed);
         QCOMPARE(st.CurrentCard, 1);
-        QVERIFY(st.controls.shuffleShown && st.controls.stopShown);
+        QVERIFY(st.phase == core::TablePhase::ReadyToShuffle);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T66\r\nfirst"));
 
         shuffleAndStop();
         QVERIFY(!view.backsDrawn.isEmpty());
-        QVERIFY(!st.SpreadReady);
-        QVERIFY(st.controls.cutShown);
-        ops->FormMouseDown(5, 5); // beside the pile: still waiting
+        QVERIFY(!core::rowDealt(st.phase));
+        QVERIFY(st.phase == core::TablePhase::WaitingForCut);
+        ops->clickTable(5, 5); // beside the pile: still waiting
         pacer.run();
-        QVERIFY(!st.SpreadReady && st.controls.cutShown);
-        ops->FormMouseDown(1024 / 2, 768 / 2);
-        QVERIFY(st.controls.busy);
-        ops->FormMouseDown(30, 60); // nothing reacts during the cut
+        QVERIFY(st.phase == core::TablePhase::WaitingForCut);
+        ops->clickTable(1024 / 2, 768 / 2);
+        QVERIFY(st.phase == core::TablePhase::Cutting);
+        ops->clickTable(30, 60); // nothing reacts during the cut
         pacer.run();
-        QVERIFY(st.SpreadReady && !st.controls.busy);
+        QVERIFY(core::rowDealt(st.phase));
         QVERIFY(rowNumbers(st) == cardsInPlaySet(78));
         QCOMPARE(st.crd[0].number, 40); // the significator left the row at its start
         QCOMPARE(st.crd[0].x, TCard::OffTable);
@@ -294,23 +294,23 @@ private slots:
         const int top = topSlotAt(p);
         QVERIFY(top >= 30);
         const int drawn = st.crd[top].number;
-        ops->FormMouseDown(p.x(), p.y());
+        ops->clickTable(p.x(), p.y());
         QCOMPARE(st.spp.CdCard[1], drawn);
         QCOMPARE(st.crd[top].x, TCard::OffTable);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T67\r\nsecond"));
-        ops->FormMouseDown(centreOf(60).x(), centreOf(60).y());
+        ops->clickTable(centreOf(60).x(), centreOf(60).y());
         QCOMPARE(st.CurrentCard, 3);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T65"));
 
         // Complete: the row gives an additional card only once a card was turned up.
-        ops->FormMouseDown(centreOf(10).x(), centreOf(10).y());
+        ops->clickTable(centreOf(10).x(), centreOf(10).y());
         QCOMPARE(st.AdditCard, -1);
-        ops->crdbmpclick(1);
+        ops->clickPosition(1);
         QVERIFY(st.spp.CdOpened[1] && st.AdditAllowed);
-        ops->crdbmpclick(1);
+        ops->clickPosition(1);
         QCOMPARE(view.meaningsOpened, QList<int>{drawn});
         const int extra = topSlotAt(centreOf(10));
-        ops->FormMouseDown(centreOf(10).x(), centreOf(10).y());
+        ops->clickTable(centreOf(10).x(), centreOf(10).y());
         QCOMPARE(st.AdditCard, st.crd[extra].number);
         QCOMPARE(st.CurrentCard, 3);
     }
@@ -321,9 +321,9 @@ private slots:
         QCOMPARE(view.cardRequests[0].caption, QStringLiteral("T80 1"));
         QVERIFY(!st.spp.CdChosen[0]);
         QCOMPARE(st.signsneeded, 2);
-        QVERIFY(!st.controls.shuffleShown && !st.controls.stopShown);
+        QVERIFY(st.phase == core::TablePhase::NoReading);
         view.spreadAnswers.push_back({false, {}});
-        ops->FormMouseDown(500, 400); // a click on the table starts a new reading
+        ops->clickTable(500, 400); // a click on the table starts a new reading
         QCOMPARE(view.cardRequests.size(), 1);
         QVERIFY(view.spreadAnswers.empty());
     }
@@ -355,28 +355,28 @@ private slots:
 
     void manualInput() {
         view.spreadAnswers.push_back({true, QStringLiteral("Three")});
-        ops->Input1Click();
+        ops->enterByHand();
         pacer.run();
-        QVERIFY(st.itisinput && st.SpreadReady);
+        QVERIFY(st.phase == core::TablePhase::EnteringByHand);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T75"));
-        ops->crdbmpclick(2); // any empty position, whatever comes next
+        ops->clickPosition(2); // any empty position, whatever comes next
         QCOMPARE(view.cardRequests.back().caption, QStringLiteral("T117 3: future"));
         QVERIFY(view.cardRequests.back().inputList);
         QCOMPARE(st.spp.CdChosen[2], false); // cancelled
         view.cardAnswers = {TableDialogs::CardChoice{7, true}};
-        ops->crdbmpclick(2);
+        ops->clickPosition(2);
         QVERIFY(st.spp.CdChosen[2] && st.spp.CdOpened[2] && st.spp.CdReversed[2]);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T75"));
-        ops->FormMouseDown(centreOf(20).x(), centreOf(20).y()); // the row takes no clicks now
+        ops->clickTable(centreOf(20).x(), centreOf(20).y()); // the row takes no clicks now
         QVERIFY(!st.spp.CdChosen[0]);
         view.cardAnswers = {TableDialogs::CardChoice{7, false}, TableDialogs::CardChoice{8, false}};
-        ops->crdbmpclick(0);
+        ops->clickPosition(0);
         QCOMPARE(view.messages, QStringList{"T79"});
         QCOMPARE(st.spp.CdCard[0], 8);
         view.cardAnswers = {TableDialogs::CardChoice{9, false}};
-        ops->crdbmpclick(1);
+        ops->clickPosition(1);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T188"));
-        QVERIFY(!st.itisinput);
+        QVERIFY(st.phase != core::TablePhase::EnteringByHand);
         QCOMPARE(st.CurrentCard, 3);
     }
 
@@ -384,16 +384,16 @@ private slots:
         st.drawauto = true;
         st.cuttingdeck = false;
         chooseSpread("Querent", {3});
-        QVERIFY(st.ClickComeon);
-        ops->SpeedButton1Click();
+        QVERIFY(st.autoDrawDue);
+        ops->shuffle();
         pacer.run(3);
-        ops->SpeedButton2Click();
-        QVERIFY(st.ClickComeon);
+        ops->stop();
+        QVERIFY(st.autoDrawDue);
         const int before = st.CurrentCard;
-        ops->FormMouseDown(centreOf(20).x(), centreOf(20).y()); // ignored during the draw
+        ops->clickTable(centreOf(20).x(), centreOf(20).y()); // ignored during the draw
         QCOMPARE(st.CurrentCard, before);
         pacer.run();
-        QVERIFY(!st.ClickComeon);
+        QVERIFY(!st.autoDrawDue);
         QCOMPARE(st.spp.CdCard[0], 3);
         std::set<int> cards;
         for (int i = 0; i < 3; ++i) {
@@ -439,11 +439,11 @@ private slots:
         QCOMPARE(view.messages, QStringList{"T151"});
         QCOMPARE(st.sprName, QStringLiteral("Three"));
         QCOMPARE(view.positionsBuilt, 1);
-        QVERIFY(st.controls.shuffleShown);
+        QVERIFY(st.phase == core::TablePhase::ReadyToShuffle);
         view.spreadAnswers.push_back({true, QStringLiteral("Huge")});
-        ops->Input1Click();
+        ops->enterByHand();
         QCOMPARE(view.messages.size(), 2);
-        QVERIFY(!st.itisinput);
+        QVERIFY(st.phase != core::TablePhase::EnteringByHand);
         st.MajorOnly = false; // with the whole deck the same spread is laid
         chooseSpread("Huge");
         QCOMPARE(st.sprName, QStringLiteral("Huge"));
@@ -455,22 +455,22 @@ private slots:
     void inputCancelsAPendingAutomaticDraw() {
         st.drawauto = true;
         chooseSpread("Three");
-        QVERIFY(st.ClickComeon);
+        QVERIFY(st.autoDrawDue);
         view.spreadAnswers.push_back({true, QStringLiteral("Three")});
-        ops->Input1Click();
+        ops->enterByHand();
         pacer.run();
-        QVERIFY(st.itisinput);
-        QVERIFY(!st.ClickComeon);
+        QVERIFY(st.phase == core::TablePhase::EnteringByHand);
+        QVERIFY(!st.autoDrawDue);
         for (int i = 0; i < 3; ++i)
             QVERIFY(!st.spp.CdChosen[i]);
         view.cardAnswers = {TableDialogs::CardChoice{4, false}};
-        ops->crdbmpclick(0);
-        QVERIFY(st.itisinput);
+        ops->clickPosition(0);
+        QVERIFY(st.phase == core::TablePhase::EnteringByHand);
         view.cardAnswers = {TableDialogs::CardChoice{5, false}};
-        ops->crdbmpclick(1);
+        ops->clickPosition(1);
         view.cardAnswers = {TableDialogs::CardChoice{6, true}};
-        ops->crdbmpclick(2);
-        QVERIFY(!st.itisinput);
+        ops->clickPosition(2);
+        QVERIFY(st.phase != core::TablePhase::EnteringByHand);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T188"));
         QVERIFY(view.cardRequests.back().inputList);
     }
@@ -479,47 +479,120 @@ private slots:
     // a click on the pile then starts a new reading instead of dealing this one.
     void cancelledReadingLeavesNoCut() {
         chooseSpread("Three");
-        ops->SpeedButton1Click();
+        ops->shuffle();
         pacer.run(3);
-        ops->SpeedButton2Click();
-        QVERIFY(st.controls.cutShown);
+        ops->stop();
+        QVERIFY(st.phase == core::TablePhase::WaitingForCut);
         chooseSpread("Querent", {}); // Esc in the select-card dialog
-        QVERIFY(!st.controls.cutShown);
+        QVERIFY(st.phase != core::TablePhase::WaitingForCut);
         view.spreadAnswers.push_back({false, {}});
-        ops->FormMouseDown(st.windowWidth() / 2, st.windowHeight() / 2);
+        ops->clickTable(st.windowWidth() / 2, st.windowHeight() / 2);
         pacer.run();
-        QVERIFY(!st.SpreadReady);
+        QVERIFY(!core::rowDealt(st.phase));
         QVERIFY(view.spreadAnswers.empty()); // the click asked for a new spread
     }
 
-    // What a click does follows from the state alone.
-    void clickPhases() {
-        QCOMPARE(tablePhase(st), TablePhase::NoReading);
-        chooseSpread("Querent", {});
-        QCOMPARE(tablePhase(st), TablePhase::NoReading);
-        chooseSpread("Three");
-        QCOMPARE(tablePhase(st), TablePhase::ReadyToShuffle);
-        ops->SpeedButton1Click();
-        QCOMPARE(tablePhase(st), TablePhase::Shuffling);
-        ops->SpeedButton2Click();
-        QCOMPARE(tablePhase(st), TablePhase::WaitingForCut);
-        ops->SpeedButton3Click();
-        QCOMPARE(tablePhase(st), TablePhase::Busy);
-        pacer.run();
-        QCOMPARE(tablePhase(st), TablePhase::DrawingFromRow);
-        st.drawauto = true;
-        st.ClickComeon = true;
-        QCOMPARE(tablePhase(st), TablePhase::Waiting);
+    // The phase through a reading, step by step: each step's operation, the phase it leaves and
+    // the buttons that phase shows.
+    void phaseTransitions() {
+        using P = TablePhase;
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            P phase;
+            PhaseControls buttons;
+        };
+        const PhaseControls none;
+        const PhaseControls shuffleAndStop{true, true, false, false, false};
+        const PhaseControls shuffling{true, true, true, false, false};
+        const PhaseControls cut{false, false, false, true, false};
+        const PhaseControls busy{false, false, false, false, true};
+        const int w = st.windowWidth();
+        const int h = st.windowHeight();
+        const std::vector<Step> steps = {
+            {"start", [] {}, P::NoReading, none},
+            {"significator asked",
+             [&] {
+                 view.spreadAnswers.push_back({true, "Querent"});
+                 ops->chooseNewReading();
+             },
+             P::ChoosingSignificators, none},
+            {"significator cancelled", [&] { pacer.run(); }, P::NoReading, none},
+            {"click chooses a spread",
+             [&] {
+                 view.spreadAnswers.push_back({true, "Three"});
+                 ops->clickTable(w / 2, h / 2);
+                 pacer.run();
+             },
+             P::ReadyToShuffle, shuffleAndStop},
+            {"click shuffles", [&] { ops->clickTable(w / 2, h / 2); }, P::Shuffling, shuffling},
+            {"click stops",
+             [&] {
+                 pacer.run(3);
+                 ops->clickTable(w / 2, h / 2);
+             },
+             P::WaitingForCut, cut},
+            {"click beside the pile", [&] { ops->clickTable(1, 1); }, P::WaitingForCut, cut},
+            {"click on the pile cuts", [&] { ops->clickTable(w / 2, h / 2); }, P::Cutting, busy},
+            {"cut ends in the deal", [&] { pacer.run(); }, P::DrawingFromRow, none},
+            {"three laid",
+             [&] {
+                 for (int k = 0; k < 3; ++k)
+                     ops->layFromRow(st.nc - 1 - k);
+             },
+             P::Complete, none},
+            {"one turned up allows the additional card", [&] { ops->clickPosition(1); },
+             P::DrawingFromRow, none},
+            {"stop ends everything", [&] { ops->stopAll(); }, P::DrawingFromRow, none},
+            {"new reading, no cut",
+             [&] {
+                 st.cuttingdeck = false;
+                 chooseSpread("Three");
+                 ops->shuffle();
+                 ops->stop();
+             },
+             P::DrawingFromRow, none},
+            {"automatic draw",
+             [&] {
+                 st.drawauto = true;
+                 chooseSpread("Three");
+                 ops->shuffle();
+                 ops->stop();
+             },
+             P::DrawingAutomatically, none},
+            {"automatic draw ends", [&] { pacer.run(); }, P::DrawingFromRow, none},
+            {"by hand",
+             [&] {
+                 st.drawauto = false;
+                 view.spreadAnswers.push_back({true, "Three"});
+                 ops->enterByHand();
+             },
+             P::EnteringByHand, none},
+            {"by hand, all three",
+             [&] {
+                 for (int i = 0; i < 3; ++i) {
+                     view.cardAnswers = {TableDialogs::CardChoice{10 + i, false}};
+                     ops->clickPosition(i);
+                 }
+             },
+             P::DrawingFromRow, none},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            QVERIFY2(st.phase == step.phase, step.what);
+            QVERIFY2(phaseControls(st.phase) == step.buttons, step.what);
+            QCOMPARE(ops->phase(), st.phase);
+        }
     }
 
     void optionMessagesWhileWaiting() {
-        ops->Drawcardsautomatically1Click();
+        ops->toggleDrawAutomatically();
         QVERIFY(view.messages.isEmpty());
         chooseSpread("Three");
-        ops->Drawcardsautomatically1Click();
+        ops->toggleDrawAutomatically();
         QCOMPARE(view.messages, QStringList{"T44"});
-        QVERIFY(st.ClickComeon); // this reading keeps what was decided at its start
-        ops->MajorArcanaonly1Click();
+        QVERIFY(st.autoDrawDue); // this reading keeps what was decided at its start
+        ops->toggleMajorOnly();
         QCOMPARE(tableLabels(st).majorOnly, QStringLiteral("T115"));
         QCOMPARE(st.nc, 78);
     }

@@ -63,14 +63,14 @@ private slots:
 
         // A finished reading.
         ops.startReading(QStringLiteral("Three"));
-        ops.SpeedButton1Click();
+        ops.shuffle();
         pacer->run(3);
-        ops.SpeedButton2Click();
+        ops.stop();
         pacer->run();
         for (int slot = 10; st.CurrentCard < 3; ++slot) {
             const int position = st.CurrentCard;
-            ops.onclick(slot);
-            ops.CheckHit(position);
+            ops.layFromRow(slot);
+            ops.clickPosition(position);
         }
         const auto cards = st.spp.CdCard;
         const auto reversed = st.spp.CdReversed;
@@ -108,12 +108,12 @@ private slots:
         w.action(ui::Command::MajorOnly)->trigger();
         QVERIFY(w.action(ui::Command::MajorOnly)->isChecked());
         ops.startReading(QStringLiteral("Three"));
-        QVERIFY(!st.SpreadReady);
+        QVERIFY(!core::rowDealt(st.phase));
         script.seen.clear();
         script.steps.push_back({"QFileDialog", [&](QWidget* m) { answerFile(m, path); }});
         w.action(ui::Command::Open)->trigger();
         QCOMPARE(script.seen, QStringList{"QFileDialog"});
-        QVERIFY(st.SpreadReady);
+        QVERIFY(core::rowDealt(st.phase));
         QCOMPARE(st.CurrentCard, 3);
         QCOMPARE(st.spp.CdCard, cards);
         QCOMPARE(st.spp.CdReversed, reversed);
@@ -138,13 +138,13 @@ private slots:
         auto& st = w.state();
         st.cuttingdeck = false;
         w.operations().startReading(QStringLiteral("Three"));
-        w.operations().SpeedButton1Click();
+        w.operations().shuffle();
         pacer->run(3);
-        w.operations().SpeedButton2Click();
+        w.operations().stop();
         pacer->run();
         for (int slot = 0; st.CurrentCard < 3; ++slot)
-            w.operations().onclick(slot);
-        QVERIFY(st.SpreadReady);
+            w.operations().layFromRow(slot);
+        QVERIFY(core::rowDealt(st.phase));
 
         const QString dotted = dir.filePath("Saved/31.12.2024 - Three");
         const auto save = [&](const std::function<void(QWidget*)>& replace) {
@@ -226,8 +226,8 @@ private slots:
         TForm1 w(o);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY(w.state().SpreadReady || !script.seen.isEmpty());
-        QCOMPARE(w.state().SpreadReady, laid);
+        QTRY_VERIFY(core::rowDealt(w.state().phase) || !script.seen.isEmpty());
+        QCOMPARE(core::rowDealt(w.state().phase), laid);
         if (laid) {
             QCOMPARE(w.state().CurrentCard, 3);
             QCOMPARE(w.state().spp.CdCard[1], 6);

@@ -77,7 +77,7 @@ class TestSavedReadings : public QObject {
         view = FakeTable();
         pacer.queue.clear();
         ops = std::make_unique<TableOperations>(st, view, view, view, pacer, random);
-        readings = std::make_unique<SavedReadings>(st, *ops, view, view,
+        readings = std::make_unique<SavedReadings>(st, *ops, view,
                                                    [] { return QStringLiteral("31/12/2024"); });
     }
 
@@ -87,18 +87,18 @@ class TestSavedReadings : public QObject {
         view.spreadAnswers.push_back({true, spread});
         for (int c : significators)
             view.cardAnswers.push_back(TableDialogs::CardChoice{c, false});
-        ops->Selectnewspread2Click();
+        ops->chooseNewReading();
         pacer.run();
-        ops->SpeedButton1Click();
+        ops->shuffle();
         pacer.run(3);
-        ops->SpeedButton2Click();
+        ops->stop();
         pacer.run();
-        QVERIFY(st.SpreadReady);
+        QVERIFY(core::rowDealt(st.phase));
         for (int slot = st.nc - 1; st.CurrentCard < st.spp.CdCount; --slot) {
             if (st.crd[slot].x == TCard::OffTable) continue;
             const int position = st.CurrentCard;
-            ops->onclick(slot);
-            ops->CheckHit(position);
+            ops->layFromRow(slot);
+            ops->clickPosition(position);
         }
     }
 
@@ -110,18 +110,19 @@ class TestSavedReadings : public QObject {
 
     // What a user sees of the table and the options, for "nothing changed".
     static QStringList snapshot(const ProgramState& s) {
-        QStringList out{s.sprName,
-                        s.DeskName,
-                        QString::number(s.nc),
-                        QStringLiteral("flags %1%2%3%4")
-                            .arg(s.MajorOnly)
-                            .arg(s.UseReversed)
-                            .arg(s.ThalmerStyle)
-                            .arg(s.Strength11),
-                        QStringLiteral("ready %1 current %2").arg(s.SpreadReady).arg(s.CurrentCard),
-                        tableLabels(s).spread,
-                        tableLabels(s).prompt,
-                        tableLabels(s).majorOnly};
+        QStringList out{
+            s.sprName,
+            s.DeskName,
+            QString::number(s.nc),
+            QStringLiteral("flags %1%2%3%4")
+                .arg(s.MajorOnly)
+                .arg(s.UseReversed)
+                .arg(s.ThalmerStyle)
+                .arg(s.Strength11),
+            QStringLiteral("ready %1 current %2").arg(core::rowDealt(s.phase)).arg(s.CurrentCard),
+            tableLabels(s).spread,
+            tableLabels(s).prompt,
+            tableLabels(s).majorOnly};
         QString row;
         for (int k = 0; k < MaxCards; ++k)
             row += QStringLiteral("%1%2@%3,%4 ")
@@ -167,14 +168,14 @@ private slots:
         view.commentAnswers.push_back(QStringLiteral("  Will it rain?  \r\n\tYes.\r\n"));
         const QString path = dir.filePath("Saved/round.reading");
         view.fileAnswers.push_back(path);
-        readings->Savecurrentreading1Click();
+        readings->save();
         QVERIFY(view.messages.isEmpty());
         const ProgramState saved = st;
         QVERIFY(saved.spp.CdReversed[1] != saved.spp.CdReversed[2]); // both ways are tried
 
         freshTable();
         view.fileAnswers.push_back(path);
-        readings->Openreading1Click();
+        readings->open();
         QCOMPARE(view.messages, QStringList());
         QCOMPARE(view.fileRequests.size(), 1);
         QVERIFY(!view.fileRequests[0].save);
@@ -197,16 +198,16 @@ private slots:
             for (int k = 0; k < 78; ++k)
                 if (st.crd[k].number == st.spp.CdCard[i]) QCOMPARE(st.crd[k].x, TCard::OffTable);
         }
-        QVERIFY(st.SpreadReady);
+        QVERIFY(core::rowDealt(st.phase));
         QCOMPARE(st.CurrentCard, 3);
         QCOMPARE(st.signsneeded, 0);
         QVERIFY(st.cantoggle);
-        QVERIFY(!st.itisinput);
+        QVERIFY(st.phase != core::TablePhase::EnteringByHand);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T116"));
         QCOMPARE(view.commentShown, QStringLiteral("Will it rain?\r\nYes.\r\n\r\n"));
         QVERIFY(view.commentsVisible);
         // A click on a laid card now opens its meaning.
-        ops->crdbmpclick(1);
+        ops->clickPosition(1);
         QCOMPARE(view.meaningsOpened, QList<int>{st.spp.CdCard[1]});
     }
 
@@ -274,12 +275,12 @@ private slots:
     // The save offers the date and the spread's display name in the Saved folder; cancelling the
     // comment saves without one; cancelling the file dialog writes nothing.
     void saveAsksForCommentThenFile() {
-        readings->Savecurrentreading1Click();
+        readings->save();
         QCOMPARE(view.messages, QStringList{"T92"});
         QVERIFY(view.fileRequests.isEmpty());
 
         playReading("Three");
-        readings->Savecurrentreading1Click(); // "No comments", then the dialog is cancelled
+        readings->save(); // "No comments", then the dialog is cancelled
         QCOMPARE(view.fileRequests.size(), 1);
         QVERIFY(view.fileRequests[0].save);
         QCOMPARE(view.fileRequests[0].name, QStringLiteral("31.12.2024 - Three"));
@@ -475,7 +476,7 @@ private slots:
         QCOMPARE(st.numberofextracards, c == 79 ? 1 : 0);
         QCOMPARE(st.CdTitle[47], title);
 
-        readings->Savecurrentreading1Click();
+        readings->save();
         QCOMPARE(view.fileRequests.last().name, name);
         ReportRequest report = reportRequest(st);
         report.today = "31/12/2024";
@@ -511,9 +512,9 @@ private slots:
         const int built = view.positionsBuilt;
         view.messages.clear();
         view.spreadAnswers.push_back({true, spread});
-        ops->Selectnewspread2Click();
+        ops->chooseNewReading();
         view.spreadAnswers.push_back({true, spread});
-        ops->Input1Click();
+        ops->enterByHand();
         pacer.run();
         QCOMPARE(view.messages, (QStringList{message, message}));
         QCOMPARE(snapshot(st), before);
@@ -589,7 +590,7 @@ private slots:
             int slot = 0;
             while (st.crd[slot].x == TCard::OffTable)
                 ++slot;
-            ops->onclick(slot);
+            ops->layFromRow(slot);
             QCOMPARE(st.CurrentCard, 3);
             QCOMPARE(st.spp.CdCard[2], st.crd[slot].number);
         }
@@ -659,7 +660,7 @@ private slots:
         for (const QString& path : {folderInTheWay, dir.filePath("Saved/missing/x.reading")}) {
             view.messages.clear();
             view.fileAnswers.push_back(path);
-            readings->Savecurrentreading1Click();
+            readings->save();
             // The message names the file.
             QCOMPARE(view.messages.size(), 1);
             QVERIFY2(view.messages[0].startsWith("T190\n" + path + "\n"),
@@ -675,7 +676,7 @@ private slots:
         testsupport::writeFile(path, QByteArray(10000, 'o'));
         view.messages.clear();
         view.fileAnswers.push_back(path);
-        readings->Savecurrentreading1Click();
+        readings->save();
         QVERIFY(view.messages.isEmpty());
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -685,16 +686,16 @@ private slots:
     // Opening from the middle of a shuffle ends it and lays the reading.
     void openingDuringAShuffle() {
         view.spreadAnswers.push_back({true, "Three"});
-        ops->Selectnewspread2Click();
-        ops->SpeedButton1Click();
+        ops->chooseNewReading();
+        ops->shuffle();
         pacer.run(3);
-        QVERIFY(st.Shuffle);
+        QVERIFY(st.phase == core::TablePhase::Shuffling);
         QVERIFY(readings->openReading(write(
             "s.reading",
             bytesOf(soundFile(78, "Three", "Velloran", {{5, false}, {6, true}, {7, false}})))));
-        QVERIFY(!st.Shuffle);
+        QVERIFY(st.phase != core::TablePhase::Shuffling);
         pacer.run(50);
-        QVERIFY(st.SpreadReady);
+        QVERIFY(core::rowDealt(st.phase));
         QCOMPARE(st.CurrentCard, 3);
         QVERIFY(st.spp.CdOpened[2]);
     }

@@ -183,9 +183,9 @@ private slots:
         auto& st = w.state();
         st.cuttingdeck = false;
         w.operations().startReading("Pair");
-        w.operations().SpeedButton1Click();
-        w.operations().SpeedButton2Click();
-        QTRY_VERIFY(st.SpreadReady);
+        w.operations().shuffle();
+        w.operations().stop();
+        QTRY_VERIFY(core::rowDealt(st.phase));
         QCOMPARE(w.screen().Label2->text(), QStringLiteral("T66\r\nfirst"));
 
         const auto choose = [&](const QString& shown) {
@@ -242,7 +242,8 @@ private slots:
             QTimer::singleShot(0, [] { answerColour(QColor(0, 0, 200)); });
             w.Backgroundcolor1Click();
             QCOMPARE(w.state().backcolor, 200 * 65536);
-            QCOMPARE(w.screen().Label4->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
+            QCOMPARE(w.screen().Label4->palette().color(QPalette::WindowText),
+                     QColor(0x77, 0x77, 0x77));
             const QImage table = w.canvas()->grab().toImage();
             QCOMPARE(table.pixelColor(5, 5), QColor(0, 0, 200));
             w.Defaultbackground1Click();
@@ -330,21 +331,21 @@ private slots:
             auto& st = w->state();
             w->operations().startReading(QStringLiteral("Other"));
             pacer->run();
-            w->operations().SpeedButton1Click();
+            w->operations().shuffle();
             pacer->run(4);
-            QVERIFY(st.Shuffle);
+            QVERIFY(st.phase == core::TablePhase::Shuffling);
             if (duringCut) {
                 st.cuttingdeck = true;
-                w->operations().SpeedButton2Click();
-                w->operations().SpeedButton3Click();
+                w->operations().stop();
+                w->operations().cutInTheMiddle();
                 pacer->run(3);
-                QVERIFY(st.controls.busy);
+                QVERIFY(st.phase == core::TablePhase::Cutting);
             }
             QVERIFY(!pacer->queue.empty());
             w->close();
-            QVERIFY(!st.Shuffle);
+            QVERIFY(st.phase != core::TablePhase::Shuffling);
             pacer->run(1);
-            QVERIFY(!st.SpreadReady);
+            QVERIFY(!core::rowDealt(st.phase));
             w.reset();
             pacer->run();
             QVERIFY(pacer->queue.empty());
@@ -365,7 +366,7 @@ private slots:
             return numbers;
         };
         w.operations().startReading(QStringLiteral("Other"));
-        w.operations().SpeedButton1Click();
+        w.operations().shuffle();
         const QList<int> first = order();
         QTRY_VERIFY(order() != first); // frames of the shuffle exchange cards
         QList<int> opened, later;
@@ -376,10 +377,11 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 box->done(QMessageBox::Ok);
         });
-        w.action(ui::Command::DrawAutomatically)->trigger(); // while shuffling, says what it changed
+        w.action(ui::Command::DrawAutomatically)
+            ->trigger(); // while shuffling, says what it changed
         QVERIFY(!opened.isEmpty());
         QCOMPARE(later, opened);
-        QVERIFY(st.Shuffle);
+        QVERIFY(st.phase == core::TablePhase::Shuffling);
         QTRY_VERIFY(order() != later);
     }
 

@@ -127,8 +127,8 @@ private slots:
         st.controls.spreadAreaShown = false;
         FakePictureDialogs dialogs;
         PictureExport exporter(st, dialogs, [this] { return sources(); }, {});
-        exporter.ExportPicture1Click();
-        exporter.CopyPicture1Click();
+        exporter.exportPicture();
+        exporter.copyPicture();
         QCOMPARE(dialogs.messages, QStringList(2, numbered(Text::NoSpreadForPicture)));
         QVERIFY(dialogs.requests.isEmpty());
         QVERIFY(dialogs.clipboard.isNull());
@@ -145,7 +145,7 @@ private slots:
 
         // The name offered; the ending is added when the name chosen lacks it.
         dialogs.answer = PictureDialogs::PictureFile{saved + "/mine", false};
-        exporter.ExportPicture1Click();
+        exporter.exportPicture();
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests[0].name, QStringLiteral("13.12.2026 - Three in a row.png"));
         QCOMPARE(dialogs.requests[0].folder, saved + u'/');
@@ -153,17 +153,17 @@ private slots:
         QVERIFY(!screen.isNull());
 
         dialogs.answer = PictureDialogs::PictureFile{saved + "/print.PNG", true};
-        exporter.ExportPicture1Click();
+        exporter.exportPicture();
         QCOMPARE(QImage(saved + "/print.PNG").size(), screen.size() * 2);
 
         dialogs.answer = PictureDialogs::PictureFile{dir.path() + "/no such folder/x.png", false};
-        exporter.ExportPicture1Click();
+        exporter.exportPicture();
         // The message names the file, and what the system said.
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].startsWith(numbered(Text::PictureNotWritten) + u'\n' +
                                                dir.path() + "/no such folder/x.png\n"));
 
-        exporter.CopyPicture1Click();
+        exporter.copyPicture();
         QCOMPARE(dialogs.clipboard.size(), screen.size());
     }
 };

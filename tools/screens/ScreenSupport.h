@@ -98,18 +98,7 @@ inline void chooseFile(QWidget* dialog, const QString& path) {
 
 // The spread laid out empty for manual input, as the Input command leaves it.
 inline void startInput(ui::TForm1& w, const QString& spread) {
-    auto& st = w.state();
-    st.sprName = spread;
-    st.nc = core::cardsInPlay(st.MajorOnly, st.numberofextracards);
-    st.spp.ResetParser();
-    st.AdditAllowed = false;
-    st.controls.additShown = false;
-    w.operations().MakeSpreadAndImages();
-    w.operations().SetCards();
-    st.itisinput = true;
-    w.operations().SpeedButton2Click();
-    st.controls.prompt = {core::Prompt::Kind::Input};
-    w.screen().controlsChanged();
+    w.operations().startInput(spread);
 }
 
 } // namespace screens

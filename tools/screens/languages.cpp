@@ -46,14 +46,14 @@ void layCelticCross(ui::TForm1& w) {
     auto& ops = w.operations();
     ops.startReading(QStringLiteral("Celtic Cross"));
     screens::wait(200);
-    ops.SpeedButton1Click();
+    ops.shuffle();
     screens::wait(400);
-    ops.SpeedButton2Click();
-    while (!st.SpreadReady)
+    ops.stop();
+    while (!core::rowDealt(st.phase))
         screens::wait(100);
     for (int k = 0; k < 3; ++k)
-        ops.onclick(st.nc - 1 - k * 5);
-    ops.CheckHit(0);
+        ops.layFromRow(st.nc - 1 - k * 5);
+    ops.clickPosition(0);
 }
 
 } // namespace
@@ -85,9 +85,9 @@ int main(int argc, char* argv[]) {
     chooseLanguage(w, QStringLiteral("English"), QStringLiteral("english"));
     layCelticCross(w);
     for (int k = 0; k < st.nc && st.CurrentCard < st.spp.CdCount; k += 3)
-        if (st.crd[k].isPainted()) w.operations().onclick(k);
+        if (st.crd[k].isPainted()) w.operations().layFromRow(k);
     for (int i = 0; i < st.spp.CdCount; ++i)
-        if (!st.spp.CdOpened[i]) w.operations().CheckHit(i);
+        if (!st.spp.CdOpened[i]) w.operations().clickPosition(i);
     shot("4-english-reading-to-save");
     whenModal("ui::TForm9", [&](QWidget* m) {
         static_cast<QDialog*>(m)->reject();

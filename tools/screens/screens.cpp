@@ -60,8 +60,9 @@ int main(int argc, char* argv[]) {
     const QString prefix = language.toLower() + u'-';
 
     shot(prefix + "start");
-    w.menu(ui::Menu::Options)->popup(
-        w.mapToGlobal(QPoint(w.menuBar()->actionGeometry(w.menu(ui::Menu::Options)->menuAction()).left(), 20)));
+    w.menu(ui::Menu::Options)
+        ->popup(w.mapToGlobal(QPoint(
+            w.menuBar()->actionGeometry(w.menu(ui::Menu::Options)->menuAction()).left(), 20)));
     shot(prefix + "menu-options");
     w.menu(ui::Menu::Options)->hide();
     w.menu(ui::Menu::Readings)->popup(w.mapToGlobal(QPoint(0, 20)));
@@ -105,31 +106,31 @@ int main(int argc, char* argv[]) {
     // Shuffle, cut, deal, draw.
     ops.startReading(st.Spreads.value(0));
     wait(300);
-    ops.SpeedButton1Click();
+    ops.shuffle();
     wait(1600);
     shot(prefix + "shuffling");
     st.cuttingdeck = true;
     st.deck3piles = true;
-    ops.SpeedButton2Click();
+    ops.stop();
     wait(300);
     shot(prefix + "cut-waiting");
-    ops.FormMouseDown(w.windowWidth() / 2 + 20, w.windowHeight() / 2);
+    ops.clickTable(w.windowWidth() / 2 + 20, w.windowHeight() / 2);
     wait(1300);
     shot(prefix + "cutting");
-    while (!st.SpreadReady)
+    while (!core::rowDealt(st.phase))
         wait(100);
     wait(200);
     shot(prefix + "dealt");
     for (int k = 0; k < 20 && st.CurrentCard < st.spp.CdCount; ++k) {
         const auto& c = st.crd[(k * 11 + 3) % st.nc];
-        if (c.isPainted()) ops.FormMouseDown(c.x + 20, c.y + 40);
+        if (c.isPainted()) ops.clickTable(c.x + 20, c.y + 40);
     }
     shot(prefix + "drawn-face-down");
     for (int i = 0; i < st.spp.CdCount; ++i)
-        ops.CheckHit(i);
+        ops.clickPosition(i);
     for (int k = 0; k < st.nc; ++k)
         if (st.crd[k].isPainted()) {
-            ops.FormMouseDown(st.crd[k].x + 20, st.crd[k].y + 40);
+            ops.clickTable(st.crd[k].x + 20, st.crd[k].y + 40);
             break;
         }
     shot(prefix + "complete-with-additional");

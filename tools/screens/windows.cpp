@@ -6,6 +6,7 @@
 #include "ScreenSupport.h"
 #include "core/app/ImageSettings.h"
 #include "core/app/ProgramState.h"
+#include "core/spreads/SpreadFiles.h"
 #include "ui/app/About.h"
 #include "ui/app/DialogHost.h"
 #include "ui/app/PanelCaption.h"
@@ -91,7 +92,8 @@ int main(int argc, char* argv[]) {
     // A position of the first spread for the heading of an upright card.
     st.sprName = st.Spreads.value(0);
     st.spp.ResetParser();
-    w.operations().MakeSpreadAndImages();
+    (void)core::ParseSpread(st.spp, st.folders, st.langu, st.sprName, st.windowWidth(),
+                            st.ShowCardWidth);
     const QString position = st.spp.CdCount > 2 ? st.spp.CdExplain[2] : heading;
     showMeaning(w, 0, false, position, "meaning-upright");
     showMeaning(w, 47, true, heading, "meaning-reversed");

@@ -1,8 +1,8 @@
 #include "AutoDraw.h"
 
 #include "core/app/ProgramState.h"
-#include "core/deck/Timing.h"
 #include "core/deck/Random.h"
+#include "core/deck/Timing.h"
 
 namespace core {
 

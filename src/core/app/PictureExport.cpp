@@ -49,7 +49,7 @@ std::optional<TablePictureRequest> PictureExport::requestOrMessage() {
     return r;
 }
 
-void PictureExport::ExportPicture1Click() {
+void PictureExport::exportPicture() {
     const auto r = requestOrMessage();
     if (!r) return;
     PictureDialogs::PictureFileRequest ask;
@@ -69,7 +69,7 @@ void PictureExport::ExportPicture1Click() {
         dialogs_.showMessage(failureMessage(st.text(Text::PictureNotWritten), written, st.texts));
 }
 
-void PictureExport::CopyPicture1Click() {
+void PictureExport::copyPicture() {
     if (const auto r = requestOrMessage()) dialogs_.putOnClipboard(renderTablePicture(*r, 1));
 }
 

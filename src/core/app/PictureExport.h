@@ -42,8 +42,10 @@ public:
     PictureExport(const ProgramState& state, PictureDialogs& dialogs,
                   std::function<PositionSources()> sources, std::function<QString()> today);
 
-    void ExportPicture1Click();
-    void CopyPicture1Click();
+    // Asks for a file and saves the picture of the table into it.
+    void exportPicture();
+    // Puts the picture of the table on the clipboard.
+    void copyPicture();
 
     // What the picture shows; nothing while no spread lies on the table.
     std::optional<TablePictureRequest> request() const;

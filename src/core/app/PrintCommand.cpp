@@ -46,8 +46,8 @@ PrintCommand::PrintCommand(ProgramState& state, TableDialogs& dialogs, ReportDia
       pixelsPerInch([] { return 96; }), st(state), dialogs_(dialogs), reports_(reports),
       opener_(opener), clock_(clock), office_(std::move(office)) {}
 
-void PrintCommand::Print1Click() {
-    if (!st.SpreadReady || st.CurrentCard < st.spp.CdCount) {
+void PrintCommand::print() {
+    if (!rowDealt(st.phase) || st.CurrentCard < st.spp.CdCount) {
         dialogs_.showMessage(st.text(Text::NoCompleteReading));
         return;
     }

@@ -38,7 +38,8 @@ public:
     std::function<QString()> today;     // today's date in the user's short format
     std::function<int()> pixelsPerInch; // the screen's logical pixels per inch
 
-    void Print1Click();
+    // Asks for the print settings, then makes the chosen report of the reading on the table.
+    void print();
 
 private:
     ReportOutcome run(ReportRequest request);

@@ -2,6 +2,7 @@
 
 #include "core/app/Defaults.h"
 #include "core/app/ImageSettings.h"
+#include "core/app/TablePhase.h"
 #include "core/deck/CardNumbers.h"
 #include "core/deck/TCard.h"
 #include "core/lang/InterfaceTexts.h"
@@ -33,26 +34,20 @@ struct Prompt {
     bool operator==(const Prompt&) const = default;
 };
 
-// What the table shows besides the cards: the buttons, the labels and the spread area. The
-// labels' words (the spread's name, the prompt, the Major Arcana indicator) follow from the state
-// (TableLabels.h).
+// What the table shows besides the cards and the buttons (which follow the phase): the labels
+// and the spread area. The labels' words (the spread's name, the prompt, the Major Arcana
+// indicator) follow from the state (TableLabels.h).
 struct TableControls {
-    bool shuffleShown = false; // SpeedButton1
-    bool stopShown = false;    // SpeedButton2
-    bool stopEnabled = false;
-    bool cutShown = false;        // SpeedButton3
     bool spreadAreaShown = false; // ScrollBox1 with its two divider lines
     bool labelsShown = false;     // Label1 (the spread's name) and Label2 (the prompt)
     Prompt prompt;
     bool additShown = false; // the additional card
-    bool busy = false;       // an animation that takes no input is running
 };
 
 // The whole state of the program, owned by the main window for the whole run. The names are those
 // the rest of the program and its files use.
 struct ProgramState {
-    bool Shuffle = false;
-    bool SpreadReady = false;
+    TablePhase phase = TablePhase::NoReading; // changed by the table's operations alone
     std::array<TCard, MaxCards> crd{};
     QStringList Spreads;
     QString sprName;
@@ -71,7 +66,6 @@ struct ProgramState {
     QString editsprname;
     bool usetips = false;
     qint32 backcolor = defaults::TableColor;
-    bool itisinput = false;
     qint32 bigcardwidth = 0;
     qint32 bigcardheight = 0;
     qint32 bigformwidth = 0;
@@ -97,11 +91,10 @@ struct ProgramState {
     bool printexpl = false;
     QString tcomm;
     bool drawauto = false;
-    bool ClickComeon = false;
+    bool autoDrawDue = false; // the program draws this reading's cards once the row is dealt
     qint32 CurQuer = -1;
     qint32 ShowCardWidth = defaults::ShowCardWidth;
     qint32 ShowCardHeight = defaults::ShowCardHeight;
-    bool doopening = false;
     bool cuttingdeck = false;
     bool deck3piles = false;
     QString langu;

@@ -10,7 +10,6 @@ namespace core {
 
 struct ProgramState;
 class TableDialogs;
-class TableObserver;
 class TableOperations;
 
 // Saving the reading on the table to a reading file with a comment, and opening a saved reading
@@ -19,12 +18,12 @@ class SavedReadings {
 public:
     // `today` gives today's date in the user's short date format.
     SavedReadings(ProgramState& state, TableOperations& operations, TableDialogs& dialogs,
-                  TableObserver& observer, std::function<QString()> today);
+                  std::function<QString()> today);
 
-    // Readings > Save...: asks for a comment and a file name, then writes the file.
-    void Savecurrentreading1Click();
-    // Readings > Open...: asks for a file and lays its reading on the table.
-    void Openreading1Click();
+    // Asks for a comment and a file name, then writes the reading on the table to the file.
+    void save();
+    // Asks for a file and lays its reading on the table.
+    void open();
 
     // Opens the reading file at `path`. The whole file is read and checked first: a damaged or
     // refused file is reported and leaves the table and the options as they were. True when the
@@ -35,12 +34,9 @@ public:
     static ReadingRecord currentReading(const ProgramState& state, const QString& comment);
 
 private:
-    void layOut(const ReadingRecord& reading);
-
     ProgramState& st;
     TableOperations& ops;
     TableDialogs& dialogs;
-    TableObserver& observer;
     std::function<QString()> today_;
 };
 

@@ -16,7 +16,6 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
                   const StartupEnvironment& env) {
     st.windowSize = env.windowSize;
     st.backcolor = defaults::TableColor;
-    st.Shuffle = st.SpreadReady = st.itisinput = false;
     st.sprName.clear();
     const auto big = defaults::enlargedSizes(env.windowSize.width());
     st.bigformwidth = big.bigformwidth;
@@ -30,7 +29,7 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.MajorOnly = false;
     st.signsneeded = 0;
     st.drawauto = false;
-    st.ClickComeon = false;
+    st.autoDrawDue = false;
     st.CurQuer = -1;
     st.keepactual = false;
     st.langu.clear();
@@ -56,7 +55,6 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.Spreads = buildCatalogue(st.folders, st.langu);
 
     LoadLangu(st);
-    st.doopening = false;
 }
 
 void LoadLangu(ProgramState& st) {
@@ -73,6 +71,10 @@ void SetTitles(ProgramState& st) {
 void applyDeck(ProgramState& st) {
     st.numberofextracards = extraCardCount(st.folders, st.DeskName);
     SetTitles(st);
+}
+
+QString deckOrDefault(const ProgramFolders& folders, const QString& deck) {
+    return folders.hasDeck(deck) ? deck : QString::fromLatin1(defaults::DeckName);
 }
 
 void applyDeckChoice(ProgramState& st, const DeckChoice& choice) {

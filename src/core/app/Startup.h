@@ -35,6 +35,8 @@ void LoadLangu(ProgramState& state);
 void SetTitles(ProgramState& state);
 // Takes the card count (the extra 79th card or not) and the titles from the deck in DeskName.
 void applyDeck(ProgramState& state);
+// The deck a reading is laid with: its own when it is here, else the default one.
+QString deckOrDefault(const ProgramFolders& folders, const QString& deck);
 // Makes the chosen deck current with its naming options and rebuilds the titles.
 void applyDeckChoice(ProgramState& state, const DeckChoice& choice);
 

@@ -5,16 +5,22 @@
 #include "core/app/Table.h"
 #include "core/app/TableDialogs.h"
 #include "core/app/TableObserver.h"
-#include "core/app/TablePhase.h"
 #include "core/app/TableSurface.h"
 #include "core/deck/Cutting.h"
 #include "core/deck/Dealing.h"
 #include "core/deck/Random.h"
 #include "core/deck/Timing.h"
 #include "core/lang/FailureMessage.h"
+#include "core/output/ReadingFile.h"
 #include "core/spreads/SpreadFiles.h"
 
 namespace core {
+namespace {
+
+// Fewer cards than this in play means the Major Arcana alone (22, or 23 with the extra card).
+constexpr int MajorOnlyAtMost = 25;
+
+} // namespace
 
 TableOperations::TableOperations(ProgramState& state, TableDialogs& d, TableObserver& o,
                                  TableSurface& s, Pacer& pacer, Random& r)
@@ -22,9 +28,29 @@ TableOperations::TableOperations(ProgramState& state, TableDialogs& d, TableObse
       significators_(pacer), cut_(s, pacer),
       autoDraw_(state, r, pacer, [this](int slot, int position) {
           st.CurrentCard = position;
-          onclick(slot);
-          CheckHit(position);
+          layFromRow(slot);
+          clickPosition(position);
       }) {}
+
+TablePhase TableOperations::phase() const {
+    return st.phase;
+}
+
+void TableOperations::setPhase(TablePhase phase) {
+    st.phase = phase;
+    observer.controlsChanged();
+}
+
+TablePhase TableOperations::drawingPhase() const {
+    // Once a card of the complete spread is turned up, the row gives the additional card.
+    const bool drawing = st.CurrentCard < st.spp.CdCount || st.AdditAllowed;
+    return drawing ? TablePhase::DrawingFromRow : TablePhase::Complete;
+}
+
+void TableOperations::settleDrawing() {
+    if (st.phase != TablePhase::DrawingFromRow && st.phase != TablePhase::Complete) return;
+    if (const TablePhase next = drawingPhase(); next != st.phase) setPhase(next);
+}
 
 Prompt TableOperations::firstCardPrompt() const {
     // A spread of significators alone has no ordinary position to ask for: it is complete.
@@ -38,7 +64,7 @@ int TableOperations::slotOfCard(int card) const {
 }
 
 void TableOperations::stopAll() {
-    st.Shuffle = false;
+    if (st.phase == TablePhase::Shuffling) setPhase(TablePhase::ReadyToShuffle);
     shuffle_.cancel();
     significators_.cancel();
     cut_.cancel();
@@ -47,15 +73,15 @@ void TableOperations::stopAll() {
 
 // --- Laying cards -------------------------------------------------------------------------
 
-void TableOperations::onclick2(int slot) {
+void TableOperations::takeOffRow(int slot) {
     st.crd[slot].x = TCard::OffTable;
     st.crd[slot].y = TCard::OffTable;
     observer.tableChanged();
 }
 
-void TableOperations::onclick(int slot) {
+void TableOperations::layFromRow(int slot) {
     TCard& card = st.crd[slot];
-    onclick2(slot);
+    takeOffRow(slot);
     TSpreadParser& spp = st.spp;
     if (st.CurrentCard < spp.CdCount) {
         const int n = st.CurrentCard;
@@ -69,6 +95,7 @@ void TableOperations::onclick(int slot) {
         if (st.CurrentCard >= spp.CdCountSign)
             st.controls.prompt = {Prompt::Kind::Position, std::min(st.CurrentCard, spp.CdCount)};
         observer.controlsChanged();
+        settleDrawing();
         return;
     }
     // The spread is complete: the card becomes the additional card.
@@ -82,12 +109,12 @@ bool TableOperations::layCard(int position, int card, bool reversed) {
     if (slot < 0) return false;
     st.crd[slot].reversed = reversed;
     st.CurrentCard = position;
-    onclick(slot);
-    CheckHit(position);
+    layFromRow(slot);
+    clickPosition(position);
     return true;
 }
 
-void TableOperations::CheckHit(int i) {
+void TableOperations::clickPosition(int i) {
     TSpreadParser& spp = st.spp;
     if (i < 0 || i >= spp.CdCount) return;
     if (spp.CdChosen[i]) {
@@ -98,12 +125,14 @@ void TableOperations::CheckHit(int i) {
         spp.CdOpened[i] = true;
         if (!spp.CdSign[i]) st.AdditAllowed = true;
         observer.positionChanged(i);
+        settleDrawing();
         return;
     }
-    if (!st.itisinput && !spp.CdSign[i]) return; // filled from the row
+    const bool byHand = st.phase == TablePhase::EnteringByHand;
+    if (!byHand && !spp.CdSign[i]) return; // filled from the row
 
     TableDialogs::CardRequest request;
-    request.inputList = st.itisinput;
+    request.inputList = byHand;
     request.significator = spp.CdSign[i];
     if (spp.CdSign[i]) {
         if (st.CurQuer >= 0) request.preselect = st.CurQuer;
@@ -128,11 +157,11 @@ void TableOperations::CheckHit(int i) {
         if (slot >= 0) {
             st.crd[slot].reversed = spp.inputrev;
             st.CurrentCard = i;
-            onclick(slot);
+            layFromRow(slot);
             if (spp.CdSign[i]) significatorLaid();
-            if (st.itisinput) st.controls.prompt = {Prompt::Kind::Input};
+            if (byHand) st.controls.prompt = {Prompt::Kind::Input};
             observer.controlsChanged();
-            CheckHit(i);
+            clickPosition(i);
         } else if (st.nc > 0) {
             // A significator outside the cards in play (a court card with the Major Arcana only)
             // takes the place of the last card.
@@ -140,8 +169,8 @@ void TableOperations::CheckHit(int i) {
             last.number = spp.inputnum;
             last.reversed = spp.inputrev;
             st.CurrentCard = i;
-            onclick(std::min(st.nc, MaxCards) - 1);
-            CheckHit(i);
+            layFromRow(std::min(st.nc, MaxCards) - 1);
+            clickPosition(i);
             significatorLaid();
             observer.controlsChanged();
         }
@@ -150,8 +179,9 @@ void TableOperations::CheckHit(int i) {
     if (spp.CdCount > 0 && spp.isFull()) {
         st.controls.prompt = {Prompt::Kind::SpreadFilledByHand};
         st.CurrentCard = spp.CdCount;
-        st.itisinput = false;
         observer.controlsChanged();
+        // Input ends with the last position.
+        if (st.phase == TablePhase::EnteringByHand) setPhase(drawingPhase());
     }
 }
 
@@ -168,7 +198,7 @@ void TableOperations::significatorLaid() {
 
 // --- Starting a reading -------------------------------------------------------------------
 
-void TableOperations::MakeSpreadAndImages() {
+void TableOperations::readSpreadOntoTable() {
     if (const Outcome read = ParseSpread(st.spp, st.folders, st.langu, st.sprName, st.windowWidth(),
                                          st.ShowCardWidth);
         !read)
@@ -200,22 +230,19 @@ bool TableOperations::spreadCanBeLaid(const QString& spread) {
 
 void TableOperations::clearTable() {
     stopAll();
-    st.SpreadReady = false;
-    st.itisinput = false;
-    st.ClickComeon = false; // a pending automatic draw belongs to the reading left behind
-    st.controls.busy = false;
+    st.autoDrawDue = false; // a pending automatic draw belongs to the reading left behind
     observer.hideComments();
-    st.controls.cutShown = false; // the old reading's cut cannot deal the new one
     st.controls.spreadAreaShown = false;
     st.controls.labelsShown = false;
     st.controls.additShown = false;
     st.toggled = false; // the spread area goes back to its place
     st.cantoggle = false;
-    observer.controlsChanged();
+    // The old reading's buttons go with it: its cut cannot deal the new one.
+    setPhase(TablePhase::NoReading);
     observer.tableChanged();
 }
 
-void TableOperations::Selectnewspread2Click() {
+void TableOperations::chooseNewReading() {
     const auto chosen = dialogs.chooseSpread({st.text(Text::SelectSpread), false});
     if (!chosen) return;
     const QString spread = chosen->isEmpty() ? st.sprName : *chosen;
@@ -229,7 +256,7 @@ void TableOperations::startReading(const QString& spread) {
     clearTable();
     st.spp.ResetParser();
     st.AdditAllowed = false;
-    if (!st.sprName.isEmpty()) MakeSpreadAndImages();
+    if (!st.sprName.isEmpty()) readSpreadOntoTable();
     chooseSignificators(0);
 }
 
@@ -239,24 +266,20 @@ void TableOperations::chooseSignificators(int from) {
         ++i;
     if (i >= st.spp.CdCount) {
         // Every significator is chosen: the reading waits for the shuffle.
-        st.ClickComeon = st.drawauto;
-        st.controls.shuffleShown = true;
-        st.controls.stopShown = true;
-        st.controls.cutShown = false;
-        observer.controlsChanged();
+        st.autoDrawDue = st.drawauto;
+        setPhase(TablePhase::ReadyToShuffle);
         return;
     }
+    if (st.phase != TablePhase::ChoosingSignificators) setPhase(TablePhase::ChoosingSignificators);
     significators_.after(timing::SignificatorWait, [this, i] {
         st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
         const int before = st.signsneeded;
         const unsigned cancels = significators_.cancels();
-        CheckHit(i);
+        clickPosition(i);
         if (cancels != significators_.cancels()) return; // a new reading began meanwhile
         if (st.signsneeded == before) {
             // Cancelled: the reading cannot go on; a click on the table starts a new one.
-            st.controls.shuffleShown = false;
-            st.controls.stopShown = false;
-            observer.controlsChanged();
+            setPhase(TablePhase::NoReading);
             return;
         }
         if (i == 0) st.CurQuer = st.spp.CdCard[0];
@@ -264,45 +287,119 @@ void TableOperations::chooseSignificators(int from) {
     });
 }
 
-void TableOperations::Input1Click() {
+void TableOperations::enterByHand() {
     const auto chosen = dialogs.chooseSpread(
         {st.text(Text::SelectSpread) + st.text(Text::SelectSpreadForInput), false});
     if (!chosen) return;
     const QString spread = chosen->isEmpty() ? st.sprName : *chosen;
     if (spread.isEmpty() || !spreadCanBeLaid(spread)) return;
+    startInput(spread);
+}
+
+void TableOperations::startInput(const QString& spread) {
     st.sprName = spread;
     clearTable();
     st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
     st.spp.ResetParser();
     st.AdditAllowed = false;
-    MakeSpreadAndImages();
-    SetCards();
+    readSpreadOntoTable();
+    prepareRow();
     st.controls.additShown = false;
-    st.itisinput = true;
-    SpeedButton2Click();
+    stopShuffle();
+    deal(true);
     observer.hideComments();
     st.controls.prompt = {Prompt::Kind::Input};
     observer.controlsChanged();
 }
 
+void TableOperations::restore(const ReadingRecord& r) {
+    // Whatever runs on the table now (a shuffle, a pending draw) belongs to the reading left
+    // behind.
+    stopAll();
+    st.autoDrawDue = false;
+
+    st.sprName = r.spread;
+    st.spp.ResetParser();
+    readSpreadOntoTable();
+
+    st.MajorOnly = r.cardsInPlay <= MajorOnlyAtMost;
+    st.UseReversed = r.useReversed;
+    st.ThalmerStyle = r.thalmerStyle;
+    st.Strength11 = r.strength11;
+    const bool deckMissing = !st.folders.hasDeck(r.deck);
+    if (deckMissing) {
+        st.Strength11 = false;
+        st.ThalmerStyle = false;
+    }
+    st.DeskName = deckOrDefault(st.folders, r.deck);
+    // Titles, pictures and report names all follow the deck the reading is laid with.
+    applyDeck(st);
+
+    // The row is laid out and dealt without a cut, then takes the file's order.
+    const int c = r.cardsInPlay;
+    st.nc = c;
+    prepareRow();
+    st.controls.additShown = false;
+    observer.controlsChanged();
+    stopShuffle();
+    deal();
+    for (int k = 0; k < c; ++k) {
+        st.crd[k].number = r.row[k].number;
+        st.crd[k].reversed = r.row[k].reversed;
+    }
+
+    const int positions = std::min(int(r.positions.size()), st.spp.CdCount);
+    for (int k = 0; k < positions; ++k) {
+        const ReadingCard& placed = r.positions[k];
+        bool inRow = false;
+        for (int slot = 0; slot < c; ++slot) {
+            if (st.crd[slot].number != placed.number) continue;
+            inRow = true;
+            layFromRow(slot);
+        }
+        if (!inRow && c < MaxCards) {
+            // A card outside the cards in play is laid from the slot just past the row.
+            st.crd[c].number = placed.number;
+            st.crd[c].reversed = placed.reversed;
+            layFromRow(c);
+        }
+        clickPosition(k);
+    }
+
+    st.signsneeded = 0;
+    // A spread that has gained positions since leaves them empty, to be drawn from the row.
+    st.controls.prompt = st.CurrentCard < st.spp.CdCount
+                             ? Prompt{Prompt::Kind::Position, st.CurrentCard}
+                             : Prompt{Prompt::Kind::ReadingOpened};
+    st.cantoggle = true;
+    observer.controlsChanged();
+    observer.tableChanged();
+    if (r.comment.isEmpty())
+        observer.hideComments();
+    else
+        observer.showComments(r.comment);
+    // Said once the table shows the reading with the deck it has now.
+    if (deckMissing)
+        dialogs.showMessage(st.text(Text::ReadingDeckMissing) + QStringLiteral(" '") + r.deck +
+                            QStringLiteral("'."));
+    if (r.positionCount != st.spp.CdCount) dialogs.showMessage(st.text(Text::SpreadChangedSince));
+}
+
 // --- Shuffle, stop and the deal -----------------------------------------------------------
 
-void TableOperations::SetCards() {
+void TableOperations::prepareRow() {
     layOutRow(st.crd, st.nc, st.numberofextracards, st.windowWidth());
     random.reseed();
     dealRandomOrder(st.crd, st.nc, st.UseReversed, random);
 }
 
-void TableOperations::SpeedButton1Click() {
+void TableOperations::shuffle() {
     if (st.spp.CdCountSign == 0) st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
-    SetCards();
+    prepareRow();
     observer.hideComments();
-    st.controls.stopEnabled = true;
-    st.Shuffle = true;
-    st.SpreadReady = false;
     st.toggled = false;
     st.cantoggle = false;
-    observer.controlsChanged();
+    setPhase(TablePhase::Shuffling);
     observer.tableChanged();
     random.reseed();
     shuffle_.cancel();
@@ -310,156 +407,143 @@ void TableOperations::SpeedButton1Click() {
 }
 
 void TableOperations::shuffleFrame(double angle) {
-    if (!st.Shuffle) return;
+    if (st.phase != TablePhase::Shuffling) return;
     shuffleExchanges(st.crd, st.nc, st.UseReversed, random);
     shuffle_.after(timing::ShuffleFrame, [this, angle] {
-        if (!st.Shuffle) return;
+        if (st.phase != TablePhase::Shuffling) return;
         surface.drawLargeBack(shuffleCardPosition(st.windowWidth(), st.windowHeight(), angle));
         surface.flushTable();
         shuffleFrame(angle + 0.1);
     });
 }
 
-void TableOperations::SpeedButton2Click() {
-    st.Shuffle = false;
+void TableOperations::stop() {
+    stopShuffle();
+    if (!st.cuttingdeck) deal();
+}
+
+void TableOperations::stopShuffle() {
     shuffle_.cancel();
-    st.controls.shuffleShown = false;
-    st.controls.stopShown = false;
-    st.controls.stopEnabled = false;
-    st.controls.cutShown = true;
-    observer.controlsChanged();
+    setPhase(TablePhase::WaitingForCut);
     observer.tableChanged();
-    if (st.doopening || st.itisinput || !st.cuttingdeck) Piling(10, 10);
 }
 
-void TableOperations::SpeedButton3Click() {
-    Piling(st.windowWidth() / 2, st.windowHeight() / 2);
+void TableOperations::cutInTheMiddle() {
+    cutOrDeal(st.windowWidth() / 2, st.windowHeight() / 2);
 }
 
-void TableOperations::Piling(int x, int y) {
-    const bool cutDue = st.cuttingdeck && !st.doopening && !st.itisinput;
-    if (cutDue) {
-        if (!pileArea(st.windowWidth(), st.windowHeight()).contains(x, y)) {
-            st.doopening = false;
-            return;
-        }
-        DoPile(cutPoint(x, st.windowWidth(), st.nc));
+void TableOperations::cutOrDeal(int x, int y) {
+    if (!st.cuttingdeck) {
+        deal();
         return;
     }
-    deal();
+    if (!pileArea(st.windowWidth(), st.windowHeight()).contains(x, y)) return;
+    cut(cutPoint(x, st.windowWidth(), st.nc));
 }
 
-void TableOperations::DoPile(int ste) {
-    st.controls.cutShown = false;
-    st.controls.busy = true;
-    observer.controlsChanged();
+void TableOperations::cut(int at) {
+    setPhase(TablePhase::Cutting);
     const int w = st.windowWidth();
     const int h = st.windowHeight();
     const QRect button(tableGeometry(w, h, w, h).speedButton3,
                        QSize(SpeedButtonWidth, SpeedButtonHeight));
-    cut_.play(cutAnimation(w, h, st.deck3piles, button), [this, ste] { finishCut(ste); });
+    cut_.play(cutAnimation(w, h, st.deck3piles, button), [this, at] { finishCut(at); });
 }
 
-void TableOperations::finishCut(int ste) {
+void TableOperations::finishCut(int at) {
     if (st.deck3piles)
-        cutIntoThreePiles(st.crd, st.nc, ste);
+        cutIntoThreePiles(st.crd, st.nc, at);
     else
-        cutOnce(st.crd, st.nc, ste);
-    st.controls.busy = false;
-    observer.controlsChanged();
+        cutOnce(st.crd, st.nc, at);
     deal();
 }
 
-void TableOperations::deal() {
-    st.controls.cutShown = false;
-    st.SpreadReady = true;
+void TableOperations::deal(bool byHand) {
     surface.fillTable(QRect(0, 0, st.windowWidth(), st.windowHeight())); // the wipe
     st.controls.spreadAreaShown = true;
     st.controls.prompt = firstCardPrompt();
-    if (!st.itisinput) {
+    if (!byHand) {
         int count = 0;
         const auto leaving = moveSignificatorsToEnds(st.crd, st.nc, st.spp, count);
         for (int k = 0; k < count; ++k)
-            onclick2(leaving[k]);
+            takeOffRow(leaving[k]);
     }
     st.controls.labelsShown = true;
     st.cantoggle = true;
-    observer.controlsChanged();
+    const bool automatic = !byHand && st.autoDrawDue;
+    setPhase(byHand      ? TablePhase::EnteringByHand
+             : automatic ? TablePhase::DrawingAutomatically
+                         : drawingPhase());
     observer.tableChanged();
-    if (st.ClickComeon) {
+    if (automatic) {
         autoDraw_.start([this] {
-            st.ClickComeon = false;
-            st.doopening = false;
+            st.autoDrawDue = false;
+            setPhase(drawingPhase());
         });
-        return;
     }
-    st.doopening = false;
 }
 
 // --- Clicks on the table ------------------------------------------------------------------
 
-void TableOperations::FormMouseDown(int x, int y) {
-    switch (tablePhase(st)) {
+void TableOperations::clickTable(int x, int y) {
+    switch (st.phase) {
     case TablePhase::DrawingFromRow:
         for (int k = std::min(st.nc, MaxCards) - 1; k >= 0; --k) {
             if (st.crd[k].hit(x, y)) {
-                onclick(k);
+                layFromRow(k);
                 break;
             }
         }
         break;
-    case TablePhase::ChoosingSignificators: {
-        int i = 0;
-        while (i < st.spp.CdCount && st.spp.CdChosen[i] && i < st.spp.CdCountSign)
-            ++i;
-        CheckHit(i);
-        break;
-    }
     case TablePhase::Shuffling:
-        SpeedButton2Click();
+        stop();
         break;
     case TablePhase::ReadyToShuffle:
-        SpeedButton1Click();
+        shuffle();
         break;
     case TablePhase::WaitingForCut:
-        Piling(x, y);
+        cutOrDeal(x, y);
         break;
     case TablePhase::NoReading:
-        Selectnewspread2Click();
+        chooseNewReading();
         break;
-    case TablePhase::Busy:
-    case TablePhase::Waiting:
+    case TablePhase::ChoosingSignificators:
+    case TablePhase::Cutting:
+    case TablePhase::EnteringByHand:
+    case TablePhase::DrawingAutomatically:
+    case TablePhase::Complete:
         break;
     }
 }
 
 // --- Options ------------------------------------------------------------------------------
 
-void TableOperations::Usereversedpositions1Click() {
+void TableOperations::toggleReversed() {
     st.UseReversed = !st.UseReversed;
 }
 
-void TableOperations::MajorArcanaonly1Click() {
+void TableOperations::toggleMajorOnly() {
     st.MajorOnly = !st.MajorOnly;
     observer.controlsChanged();
 }
 
-void TableOperations::Drawcardsautomatically1Click() {
+void TableOperations::toggleDrawAutomatically() {
     st.drawauto = !st.drawauto;
-    if (st.Shuffle || st.controls.shuffleShown || st.controls.cutShown)
+    if (st.phase == TablePhase::ReadyToShuffle || st.phase == TablePhase::Shuffling ||
+        st.phase == TablePhase::WaitingForCut)
         dialogs.showMessage(
             st.text(st.drawauto ? Text::AutoDrawSwitchedOn : Text::AutoDrawSwitchedOff));
 }
 
-void TableOperations::CutDeck1Click() {
+void TableOperations::toggleCutDeck() {
     st.cuttingdeck = !st.cuttingdeck;
 }
 
-void TableOperations::Cutdeckin3piles1Click() {
+void TableOperations::toggleCutInThreePiles() {
     st.deck3piles = !st.deck3piles;
 }
 
-void TableOperations::Showlayouttips1Click() {
+void TableOperations::toggleTips() {
     st.usetips = !st.usetips;
     observer.tipsChanged();
 }

@@ -3,6 +3,7 @@
 #include "core/app/AutoDraw.h"
 #include "core/app/CutPlayer.h"
 #include "core/app/Pacer.h"
+#include "core/app/TablePhase.h"
 
 #include <QString>
 
@@ -10,58 +11,81 @@ namespace core {
 
 struct ProgramState;
 struct Prompt;
+struct ReadingRecord;
 class Random;
 class TableDialogs;
 class TableObserver;
 class TableSurface;
 
 // The operations of a reading on the table: choosing a spread and its significators, shuffling,
-// cutting, dealing the row, laying cards into the spread, turning them up, the automatic draw and
-// manual input. They act on the program state, ask the user through `dialogs`, report changes to
-// `observer` and draw the animations on `surface`.
+// cutting, dealing the row, laying cards into the spread, turning them up, the automatic draw,
+// manual input and laying a saved reading again. They act on the program state, ask the user
+// through `dialogs`, report changes to `observer` and draw the animations on `surface`. The
+// table's phase is changed here alone.
 class TableOperations {
 public:
     TableOperations(ProgramState& state, TableDialogs& dialogs, TableObserver& observer,
                     TableSurface& surface, Pacer& pacer, Random& random);
 
-    // Menu commands and buttons.
-    void Selectnewspread2Click();
-    void Input1Click();
-    void SpeedButton1Click(); // Shuffle
-    void SpeedButton2Click(); // Stop
-    void SpeedButton3Click(); // Cut deck
-    void Usereversedpositions1Click();
-    void MajorArcanaonly1Click();
-    void Drawcardsautomatically1Click();
-    void CutDeck1Click();
-    void Cutdeckin3piles1Click();
-    void Showlayouttips1Click();
+    // Asks for a spread and starts a new reading with it.
+    void chooseNewReading();
+    // Asks for a spread whose cards the user then chooses by hand.
+    void enterByHand();
+    void shuffle();
+    // Stops the shuffle; the deck waits for its cut, or is dealt at once when it is not cut.
+    void stop();
+    // Cuts the deck in the middle (the Cut deck button).
+    void cutInTheMiddle();
+    // Cuts the deck where (x, y) of the pile lies, or deals it when it is not cut.
+    void cutOrDeal(int x, int y);
+
+    // The options of the menu that the table's operations follow.
+    void toggleReversed();
+    void toggleMajorOnly();
+    void toggleDrawAutomatically();
+    void toggleCutDeck();
+    void toggleCutInThreePiles();
+    void toggleTips();
 
     // A left click on the table at (x, y) of its client area.
-    void FormMouseDown(int x, int y);
-    // A click on the image of spread position i.
-    void crdbmpclick(int i) { CheckHit(i); }
+    void clickTable(int x, int y);
+    // A click on spread position i: turns its card up, opens its meaning, or asks for its card.
+    void clickPosition(int i);
 
-    // The operations the commands are made of.
     // Clears the table and lays out the spread's empty positions, then asks for its significators.
     void startReading(const QString& spread);
-    void MakeSpreadAndImages();
-    void CheckHit(int i);
-    void SetCards();
-    void Piling(int x, int y);
-    void onclick(int slot);
-    void onclick2(int slot);
+    // Clears the table and lays out the spread's empty positions, each to be given its card by
+    // hand.
+    void startInput(const QString& spread);
+    // Lays the card of the row's slot into the next position (or as the additional card once the
+    // spread is complete).
+    void layFromRow(int slot);
     // Lays the card from the row into the position, as the select-card dialog does, and turns it
     // up. False when the row does not hold the card.
     bool layCard(int position, int card, bool reversed);
+    // Lays a saved reading on the table: its spread, deck options and row, every laid card face
+    // up. The reading has been read and checked whole.
+    void restore(const ReadingRecord& reading);
 
     // Stops every animation and paced sequence (the window is closing).
     void stopAll();
 
+    TablePhase phase() const;
+
 private:
-    void deal();
-    void DoPile(int ste);
-    void finishCut(int ste);
+    void setPhase(TablePhase phase);
+    // Drawing from the row, or complete: the phase of a dealt row as the reading stands.
+    TablePhase drawingPhase() const;
+    // After a card was laid or turned up while drawing from the row.
+    void settleDrawing();
+    void readSpreadOntoTable();
+    void prepareRow();
+    void takeOffRow(int slot);
+    // The shuffle ends and the deck waits for its cut.
+    void stopShuffle();
+    void deal(bool byHand = false);
+    void cut(int at);
+    void finishCut(int at);
     void chooseSignificators(int from);
     void shuffleFrame(double angle);
     void significatorLaid();

@@ -1,20 +1,38 @@
 #include "TablePhase.h"
 
-#include "core/app/ProgramState.h"
-
 namespace core {
 
-TablePhase tablePhase(const ProgramState& st) {
-    if (st.controls.busy) return TablePhase::Busy;
-    if (!st.SpreadReady) {
-        if (st.Shuffle) return TablePhase::Shuffling;
-        if (st.controls.shuffleShown) return TablePhase::ReadyToShuffle;
-        return st.controls.cutShown ? TablePhase::WaitingForCut : TablePhase::NoReading;
+PhaseControls phaseControls(TablePhase phase) {
+    PhaseControls c;
+    switch (phase) {
+    case TablePhase::ReadyToShuffle:
+        c.shuffleShown = c.stopShown = true;
+        break;
+    case TablePhase::Shuffling:
+        c.shuffleShown = c.stopShown = c.stopEnabled = true;
+        break;
+    case TablePhase::WaitingForCut:
+        c.cutShown = true;
+        break;
+    case TablePhase::Cutting:
+        c.busy = true;
+        break;
+    default:
+        break;
     }
-    const bool drawing = (st.CurrentCard < st.spp.CdCount || st.AdditAllowed) && !st.itisinput;
-    if (!drawing) return TablePhase::Waiting;
-    if (st.signsneeded > 0) return TablePhase::ChoosingSignificators;
-    return st.ClickComeon ? TablePhase::Waiting : TablePhase::DrawingFromRow;
+    return c;
+}
+
+bool rowDealt(TablePhase phase) {
+    switch (phase) {
+    case TablePhase::DrawingFromRow:
+    case TablePhase::EnteringByHand:
+    case TablePhase::DrawingAutomatically:
+    case TablePhase::Complete:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace core

@@ -85,7 +85,7 @@ WriteOutcome MeaningEdit::write(const QString& text, const SaveChoice& choice) c
     return outcome;
 }
 
-bool MeaningEdit::BitBtn2Click(const QString& text, MeaningQuestions& questions) {
+bool MeaningEdit::save(const QString& text, MeaningQuestions& questions) {
     const auto chosen = questions.chooseSaveTarget({savethis_, saveall_});
     if (!chosen || (!chosen->savethis && !chosen->saveall)) {
         flagmodif_ = true;
@@ -103,7 +103,7 @@ bool MeaningEdit::BitBtn2Click(const QString& text, MeaningQuestions& questions)
     return true;
 }
 
-bool MeaningEdit::FormClose(const QString& text, MeaningQuestions& questions) {
+bool MeaningEdit::mayClose(const QString& text, MeaningQuestions& questions) {
     if (!flagmodif_) return true;
     switch (questions.confirmSaveChanges()) {
     case MeaningQuestions::CloseAnswer::Discard:
@@ -113,7 +113,7 @@ bool MeaningEdit::FormClose(const QString& text, MeaningQuestions& questions) {
     case MeaningQuestions::CloseAnswer::Save:
         break;
     }
-    return BitBtn2Click(text, questions);
+    return save(text, questions);
 }
 
 } // namespace core

@@ -77,13 +77,13 @@ public:
     // The outcome names the first file that could not be written.
     WriteOutcome write(const QString& text, const SaveChoice& choice) const;
 
-    // The Save button: asks where, writes and takes the text as saved. A cancelled choice
+    // Saves the text: asks where, writes and takes the text as saved. A cancelled choice
     // writes nothing; a failed write is reported. Either leaves the text modified. True when the
     // text is saved.
-    bool BitBtn2Click(const QString& text, MeaningQuestions& questions);
+    bool save(const QString& text, MeaningQuestions& questions);
     // The window is about to close. With unsaved edits, asks whether to save them; false when
     // the window stays open with the edit: the user cancelled, or the save did not happen.
-    bool FormClose(const QString& text, MeaningQuestions& questions);
+    bool mayClose(const QString& text, MeaningQuestions& questions);
 
 private:
     ProgramFolders folders_;

@@ -50,29 +50,29 @@ constexpr MenuEntry item(Command command, const char* caption, QKeyCombination k
 const MenuEntry entries[] = {
     header(Menu::Readings, "Readings", Text::MenuReadings),
     item(Command::Start, "Start...", Qt::Key_F9, Text::MenuStart,
-         [](TForm1& w) { w.operations().Selectnewspread2Click(); }),
+         [](TForm1& w) { w.operations().chooseNewReading(); }),
     separator(),
     item(Command::Open, "Open...", Qt::CTRL | Qt::Key_O, Text::MenuOpen,
-         [](TForm1& w) { w.readings().Openreading1Click(); }),
+         [](TForm1& w) { w.readings().open(); }),
     item(Command::Journal, "Journal...", Qt::CTRL | Qt::Key_J, Text::MenuJournal,
          [](TForm1& w) { w.Journal1Click(); }),
     separator(),
     item(Command::Save, "Save...", Qt::CTRL | Qt::Key_S, Text::Save,
-         [](TForm1& w) { w.readings().Savecurrentreading1Click(); }),
+         [](TForm1& w) { w.readings().save(); }),
     separator(),
     item(Command::Input, "Input...", Qt::Key_F8, Text::MenuInput,
-         [](TForm1& w) { w.operations().Input1Click(); }),
+         [](TForm1& w) { w.operations().enterByHand(); }),
     separator(),
     item(Command::Print, "Print...", Qt::CTRL | Qt::Key_P, Text::MenuPrint,
-         [](TForm1& w) { w.printing().Print1Click(); }),
+         [](TForm1& w) { w.printing().print(); }),
     item(Command::ExportPicture, "Export picture...", Qt::CTRL | Qt::Key_E, Text::MenuExportPicture,
-         [](TForm1& w) { w.pictureExport().ExportPicture1Click(); }),
+         [](TForm1& w) { w.pictureExport().exportPicture(); }),
     item(Command::CopyPicture, "Copy picture", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-         Text::MenuCopyPicture, [](TForm1& w) { w.pictureExport().CopyPicture1Click(); }),
+         Text::MenuCopyPicture, [](TForm1& w) { w.pictureExport().copyPicture(); }),
     separator(),
     item(Command::Exit, "Exit", none, Text::MenuExit, [](TForm1& w) { w.Exit1Click(); }),
     {MenuEntry::BarItem, int(Command::StartReading), "Start reading...", none,
-     Text::MenuStartReading, [](TForm1& w) { w.operations().Selectnewspread2Click(); }},
+     Text::MenuStartReading, [](TForm1& w) { w.operations().chooseNewReading(); }},
     header(Menu::Spreads, "Spreads", Text::MenuSpreads),
     item(Command::CreateSpread, "Create new...", Qt::Key_F3, Text::MenuCreateSpread,
          [](TForm1& w) { w.Createnewspread1Click(); }),
@@ -89,7 +89,7 @@ const MenuEntry entries[] = {
     separator(),
     item(
         Command::ShowTips, "Show spread tips", Qt::CTRL | Qt::Key_T, Text::MenuShowTips,
-        [](TForm1& w) { w.operations().Showlayouttips1Click(); },
+        [](TForm1& w) { w.operations().toggleTips(); },
         [](const core::ProgramState& st) { return st.usetips; }),
     header(Menu::Options, "Options", Text::MenuOptions),
     item(Command::SelectDeck, "Select deck...", Qt::CTRL | Qt::Key_D, Text::SelectDeck,
@@ -99,24 +99,23 @@ const MenuEntry entries[] = {
     separator(),
     item(
         Command::MajorOnly, "Major Arcana only", Qt::CTRL | Qt::Key_A, Text::MenuMajorOnly,
-        [](TForm1& w) { w.operations().MajorArcanaonly1Click(); },
+        [](TForm1& w) { w.operations().toggleMajorOnly(); },
         [](const core::ProgramState& st) { return st.MajorOnly; }),
     item(
         Command::UseReversed, "Use reverse positions", Qt::CTRL | Qt::Key_R, Text::MenuUseReversed,
-        [](TForm1& w) { w.operations().Usereversedpositions1Click(); },
+        [](TForm1& w) { w.operations().toggleReversed(); },
         [](const core::ProgramState& st) { return st.UseReversed; }),
     item(
         Command::DrawAutomatically, "Draw cards automatically", Qt::CTRL | Qt::Key_F9,
-        Text::MenuDrawAutomatically,
-        [](TForm1& w) { w.operations().Drawcardsautomatically1Click(); },
+        Text::MenuDrawAutomatically, [](TForm1& w) { w.operations().toggleDrawAutomatically(); },
         [](const core::ProgramState& st) { return st.drawauto; }),
     item(
         Command::CutDeck, "Cut deck", none, Text::MenuCutDeck,
-        [](TForm1& w) { w.operations().CutDeck1Click(); },
+        [](TForm1& w) { w.operations().toggleCutDeck(); },
         [](const core::ProgramState& st) { return st.cuttingdeck; }),
     item(
         Command::CutIn3Piles, "Cut deck in 3 piles", none, Text::MenuCutIn3Piles,
-        [](TForm1& w) { w.operations().Cutdeckin3piles1Click(); },
+        [](TForm1& w) { w.operations().toggleCutInThreePiles(); },
         [](const core::ProgramState& st) { return st.deck3piles; },
         // Only a deck that is cut can be cut into three piles.
         [](const core::ProgramState& st) { return st.cuttingdeck; }),
@@ -169,7 +168,8 @@ MainMenu::MainMenu(QMenuBar* bar, TForm1& window) : QObject(bar), window_(window
 
 void MainMenu::run(const MenuEntry& e) {
     // While an animation that takes no input runs, only Exit does anything.
-    if (!window_.state().controls.busy || e.id == int(Command::Exit)) e.run(window_);
+    if (!core::phaseControls(window_.state().phase).busy || e.id == int(Command::Exit))
+        e.run(window_);
     showMarks(); // the marks always show the options as they are
 }
 

@@ -108,7 +108,7 @@ void TForm1::FormCreate() {
     const auto today = [] {
         return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     };
-    readings_ = std::make_unique<core::SavedReadings>(st, *ops_, *dialogs_, *screen_, today);
+    readings_ = std::make_unique<core::SavedReadings>(st, *ops_, *dialogs_, today);
     pictureExport_ = std::make_unique<core::PictureExport>(
         st, *dialogs_, [this] { return screen_->ScrollBox1->positionSources(); }, today);
 
@@ -119,22 +119,19 @@ void TForm1::FormCreate() {
     // The marks follow the options whatever changed them: a menu command, or a reading opened
     // from the menu or the command line.
     connect(screen_, &TableScreen::controlsApplied, this, [this] {
-        menuBar()->setEnabled(!st.controls.busy);
+        menuBar()->setEnabled(!core::phaseControls(st.phase).busy);
         menu_->showMarks();
     });
     connect(canvas_, &TableCanvas::mousePressed, this, [this](Qt::MouseButton button, QPoint at) {
-        if (button == Qt::LeftButton) ops_->FormMouseDown(at.x(), at.y());
+        if (button == Qt::LeftButton) ops_->clickTable(at.x(), at.y());
     });
     connect(screen_->ScrollBox1, &SpreadAreaWidget::positionClicked, this, [this](int position) {
-        if (!st.controls.busy) ops_->crdbmpclick(position);
+        if (!core::phaseControls(st.phase).busy) ops_->clickPosition(position);
     });
     connect(screen_->AdditImg, &ClickableImage::clicked, this, &TForm1::AdditClick);
-    connect(screen_->SpeedButton1, &QToolButton::clicked, this,
-            [this] { ops_->SpeedButton1Click(); });
-    connect(screen_->SpeedButton2, &QToolButton::clicked, this,
-            [this] { ops_->SpeedButton2Click(); });
-    connect(screen_->SpeedButton3, &QToolButton::clicked, this,
-            [this] { ops_->SpeedButton3Click(); });
+    connect(screen_->SpeedButton1, &QToolButton::clicked, this, [this] { ops_->shuffle(); });
+    connect(screen_->SpeedButton2, &QToolButton::clicked, this, [this] { ops_->stop(); });
+    connect(screen_->SpeedButton3, &QToolButton::clicked, this, [this] { ops_->cutInTheMiddle(); });
 
     screen_->controlsChanged();
     tellDamagedPack();

@@ -162,7 +162,7 @@ void TableScreen::showSpreadAnew() {
 void TableScreen::FormPaint() {
     TableScene scene;
     scene.colour = qcolor(st.backcolor);
-    if (st.SpreadReady) {
+    if (core::rowDealt(st.phase)) {
         // Every slot keeps its place in the scene, lying somewhere or not, so taking one card
         // away changes only that card's place.
         for (int i = 0; i < st.nc && i < core::MaxCards; ++i)
@@ -178,10 +178,11 @@ void TableScreen::FormPaint() {
 
 void TableScreen::controlsChanged() {
     const core::TableControls& c = st.controls;
-    SpeedButton1->setVisible(c.shuffleShown);
-    SpeedButton2->setVisible(c.stopShown);
-    SpeedButton2->setEnabled(c.stopEnabled);
-    SpeedButton3->setVisible(c.cutShown);
+    const core::PhaseControls buttons = core::phaseControls(st.phase);
+    SpeedButton1->setVisible(buttons.shuffleShown);
+    SpeedButton2->setVisible(buttons.stopShown);
+    SpeedButton2->setEnabled(buttons.stopEnabled);
+    SpeedButton3->setVisible(buttons.cutShown);
     ScrollBox1->setVisible(c.spreadAreaShown);
     Panel1->setVisible(c.spreadAreaShown);
     Panel2->setVisible(c.spreadAreaShown);
@@ -193,7 +194,7 @@ void TableScreen::controlsChanged() {
     Label1->setVisible(c.labelsShown);
     Label2->setVisible(c.labelsShown);
     Label4->setText(labels.majorOnly);
-    Label4->setVisible(!st.SpreadReady);
+    Label4->setVisible(!core::rowDealt(st.phase));
     AdditImg->setVisible(c.additShown);
     ScrollBox1->applyPlace();
     emit controlsApplied();

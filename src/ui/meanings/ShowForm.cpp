@@ -109,7 +109,7 @@ void TForm4::Memo1Changed() {
 }
 
 void TForm4::BitBtn2Click() {
-    edit_.BitBtn2Click(Memo1->toPlainText(), *this);
+    edit_.save(Memo1->toPlainText(), *this);
     BitBtn2->setEnabled(edit_.flagmodif());
 }
 
@@ -119,7 +119,7 @@ void TForm4::done(int result) {
         return;
     }
     // A save that fails on the way out keeps the window open, with the text still in it.
-    if (!edit_.FormClose(Memo1->toPlainText(), *this)) {
+    if (!edit_.mayClose(Memo1->toPlainText(), *this)) {
         BitBtn2->setEnabled(true);
         return;
     }

@@ -78,7 +78,7 @@ core::PositionSources SpreadAreaWidget::positionSources() const {
 void SpreadAreaWidget::repaintEmptyPositions() {
     for (int i = 0; i < core::MaxCards; ++i) {
         if (!crdbmp[i]) continue;
-        if (st.SpreadReady && (i >= st.spp.CdCount || st.spp.CdChosen[i])) continue;
+        if (core::rowDealt(st.phase) && (i >= st.spp.CdCount || st.spp.CdChosen[i])) continue;
         renderPosition(i);
     }
 }

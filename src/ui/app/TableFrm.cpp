@@ -291,7 +291,7 @@ JournalContext TForm1::journalContext() const {
 
 void TForm1::openFromJournal(const QString& path) {
     // While an animation runs the table takes no command, from the menu or from the journal.
-    if (st.controls.busy) return;
+    if (core::phaseControls(st.phase).busy) return;
     raise();
     activateWindow();
     readings_->openReading(path);

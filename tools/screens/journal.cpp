@@ -86,7 +86,7 @@ void writeReadings(const core::ProgramFolders& folders, const QString& language,
                              spread + (n % 3 ? QString() : QStringLiteral(" (%1)").arg(n)) +
                              ".reading";
         const QString path = saved + u'/' + name;
-        core::writeReadingFile(path, r);
+        if (!core::writeReadingFile(path, r)) qFatal("cannot write %s", qPrintable(path));
         QFile file(path);
         file.open(QIODevice::ReadWrite);
         file.setFileTime(when, QFileDevice::FileModificationTime);

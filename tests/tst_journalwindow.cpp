@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -139,6 +140,30 @@ private slots:
         // The journal goes with the table: the program ends when the table is closed.
         w.close();
         QVERIFY(!journal->isVisible());
+    }
+
+    // Coming back to the journal looks through the folders again: the list is built anew only
+    // when something changed there.
+    void aLookThatFindsTheSameLeavesTheList() {
+        TForm1 w(options("again"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.mainMenu().action(Command::Journal)->trigger();
+        JournalWindow* journal = w.journal();
+        QVERIFY(waitLoaded(journal));
+        QSignalSpy resets(journal->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy looks(journal, &JournalWindow::loaded);
+        journal->refresh();
+        QVERIFY(looks.wait());
+        QCOMPARE(resets.count(), 0);
+
+        const QString added = dir.filePath("Saved/2024/third.reading");
+        writeReading(added, "One", {{9, false}}, QString());
+        journal->refresh();
+        QVERIFY(looks.wait());
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(journal->model()->rowCount(), 4);
+        QVERIFY(QFile::remove(added));
     }
 
     // The list goes out as CSV under the name chosen, always ending in .csv; a file of that name

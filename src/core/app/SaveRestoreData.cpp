@@ -5,6 +5,7 @@
 #include "core/app/ProgramState.h"
 #include "core/app/Settings.h"
 #include "core/app/Startup.h"
+#include "core/lang/FailureMessage.h"
 #include "core/output/ReadingFile.h"
 #include "core/util/FileWriter.h"
 #include "core/util/TextFiles.h"
@@ -132,8 +133,10 @@ void SaveRestoreData::saveData(const QDateTime& now) {
         dialogs.showMessage(st.text(Text::BackupTooLarge));
         break;
     case Result::CannotRead:
-        dialogs.showMessage(st.text(Text::BackupCannotRead) + u'\n' +
-                            QDir::toNativeSeparators(outcome.path));
+        dialogs.showMessage(
+            outcome.failure
+                ? failureMessage(st.text(Text::BackupCannotRead), *outcome.failure, st.texts)
+                : st.text(Text::BackupCannotRead) + u'\n' + QDir::toNativeSeparators(outcome.path));
         break;
     case Result::CannotWrite:
         dialogs.showMessage(st.text(Text::CouldNotWrite) + u'\n' +

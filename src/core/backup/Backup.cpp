@@ -37,23 +37,23 @@ BackupOutcome writeBackup(const QString& archive, const QList<UserFile>& files,
     qint64 total = settings.size();
     for (const UserFile& f : files)
         total += QFileInfo(f.path).size();
-    if (total > ArchiveUnpackedLimit) return {Result::TooLarge, {}, {}};
+    if (total > ArchiveUnpackedLimit) return {Result::TooLarge, {}, {}, {}};
 
     platform::ZipWriter zip;
     for (const UserFile& f : files) {
         // Kept as they are, whatever their size: the restore judges them.
         const auto bytes = readFileBytes(f.path, ArchiveUnpackedLimit);
-        if (!bytes) return {Result::CannotRead, f.path, {}};
+        if (!bytes) return {Result::CannotRead, f.path, {}, bytes.failure()};
         if (!zip.add(f.archiveName, *bytes, QFileInfo(f.path).lastModified()))
-            return {Result::CannotWrite, archive, zip.error()};
+            return {Result::CannotWrite, archive, zip.error(), {}};
     }
     if (!zip.add(settingsArchiveName(), settings, now))
-        return {Result::CannotWrite, archive, zip.error()};
+        return {Result::CannotWrite, archive, zip.error(), {}};
     const auto bytes = zip.finish();
-    if (!bytes) return {Result::CannotWrite, archive, zip.error()};
+    if (!bytes) return {Result::CannotWrite, archive, zip.error(), {}};
     // Written whole or not at all: an archive of the same name stays until this one is complete.
     if (const WriteOutcome written = writeWholeFile(archive, *bytes); !written)
-        return {Result::CannotWrite, archive, written.reason()};
+        return {Result::CannotWrite, archive, written.reason(), {}};
     return {};
 }
 

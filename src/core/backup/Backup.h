@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/backup/UserData.h"
+#include "core/util/Outcome.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace core {
 
@@ -20,8 +23,9 @@ UserDataSummary summarize(const QList<UserFile>& files);
 struct BackupOutcome {
     enum class Result { Written, TooLarge, CannotRead, CannotWrite };
     Result result = Result::Written;
-    QString path;   // the file that could not be read or written
-    QString reason; // the system's words, when it gave any
+    QString path;                   // the file that could not be read or written
+    QString reason;                 // the system's words, when it gave any
+    std::optional<Failure> failure; // why a file could not be read
     bool written() const { return result == Result::Written; }
 };
 

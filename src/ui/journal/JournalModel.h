@@ -27,6 +27,7 @@ public:
     void setLabels(std::shared_ptr<const core::JournalLabels> labels, const QLocale& locale);
 
     const core::JournalSearch* search() const { return search_.get(); }
+    std::shared_ptr<const core::JournalSearch> sharedSearch() const { return search_; }
     // The positions in search()->entries() of the rows, in row order.
     const QList<int>& shown() const { return shown_; }
     const core::JournalEntry* entryAt(int row) const;

@@ -66,6 +66,7 @@ protected:
 // What a look through the folders gives the window: the readings with their search texts.
 struct JournalWindow::Loaded {
     std::shared_ptr<const core::JournalSearch> search;
+    std::shared_ptr<const core::JournalLabels> labels; // the words its search texts are in
 };
 
 JournalWindow::JournalWindow(QWidget* parent)
@@ -289,7 +290,9 @@ void JournalWindow::refresh() {
     if (!model_->search()) count_->setText(context_.texts.text(Text::JournalReading));
     const QStringList folders = context_.folders.savedFolders();
     const auto labels = labels_;
-    watcher_->setFuture(QtConcurrent::run([folders, labels] {
+    // What the list shows, if it is in today's words: a look that finds the same leaves it be.
+    const auto shown = shownLabels_ == labels_ ? model_->sharedSearch() : nullptr;
+    watcher_->setFuture(QtConcurrent::run([folders, labels, shown] {
         const QString cacheFile = core::journalCacheFile(folders);
         const core::JournalScan scan =
             core::scanJournal(folders, core::loadJournalCache(cacheFile));
@@ -297,7 +300,11 @@ void JournalWindow::refresh() {
         // fresh reading, nothing more.
         if (scan.changed) core::saveJournalCache(cacheFile, scan.entries);
         auto loaded = std::make_shared<Loaded>();
-        loaded->search = std::make_shared<const core::JournalSearch>(scan.entries, *labels);
+        loaded->labels = labels;
+        if (shown && shown->entries() == scan.entries)
+            loaded->search = shown;
+        else
+            loaded->search = std::make_shared<const core::JournalSearch>(scan.entries, *labels);
         return loaded;
     }));
 }
@@ -313,7 +320,12 @@ void JournalWindow::scanFinished() {
         refresh();
         return;
     }
-    // Titles may have changed while the folders were read: they are taken anew then.
+    // Nothing changed in the folders: the list, its place and the charts stay as they are.
+    if (result->search == model_->sharedSearch()) {
+        emit loaded();
+        return;
+    }
+    shownLabels_ = result->labels;
     model_->setReadings(result->search, labels_, locale_);
     previewPath_.clear();
     showSelected();

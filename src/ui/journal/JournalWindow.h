@@ -96,6 +96,7 @@ private:
     JournalContext context_;
     QLocale locale_;
     std::shared_ptr<const core::JournalLabels> labels_;
+    std::shared_ptr<const core::JournalLabels> shownLabels_; // the words of the list's search
     QFutureWatcher<std::shared_ptr<Loaded>>* watcher_;
     bool scanAgain_ = false;
     QString selectedPath_;

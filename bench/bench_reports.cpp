@@ -1,9 +1,11 @@
 // Reports at work, in the real window (offscreen or on a display):
-//   - the report pictures of a 79-position reading beside plain libjpeg decoding and BMP writing
-//     of the same 79 pictures,
+//   - the report pictures and page of a 79-position reading beside plain libjpeg decoding of the
+//     same 79 pictures,
 //   - the HTML page, the PDF and the Writer document of a 10-card Celtic Cross with every option
 //     on, each from OK in the print settings to the report made; the Writer document with the
-//     office not yet running (cold) and already running (warm),
+//     office not yet running (cold) and already running (warm), beside the time the same office
+//     takes to start and convert a one-line text file to a Writer document,
+//   - the size of each report and of its pictures,
 //   - the longest time the window did not handle events while each report was made.
 //   bench_reports <deck folder> [language] [folder to keep the reports in]
 // The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans). The Writer export needs
@@ -12,11 +14,14 @@
 #include "core/app/PrintCommand.h"
 #include "core/app/ProgramState.h"
 #include "core/app/TableOperations.h"
+#include "core/output/HtmlReport.h"
+#include "core/output/ReportFolder.h"
 #include "core/output/ReportImages.h"
 #include "platform/ShellOpener.h"
 #include "platform/office/OfficeBridge.h"
 #include "ui/app/TableFrm.h"
 #include "ui/output/PrintFrm.h"
+#include "ui/spreads/SpreadAreaWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,17 +29,20 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <jpeglib.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -45,13 +53,13 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The plain way: libjpeg straight into a buffer, then the BMP file written from it.
+// The plain way: libjpeg straight into a buffer.
 struct JpegError {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
 };
 
-bool decodeAndWriteBmp(const QString& jpeg, const QString& bmp) {
+bool decodePlain(const QString& jpeg) {
     QFile in(jpeg);
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = in.readAll();
@@ -61,7 +69,7 @@ bool decodeAndWriteBmp(const QString& jpeg, const QString& bmp) {
     error.mgr.error_exit = [](j_common_ptr c) {
         std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1);
     };
-    std::vector<unsigned char> file;
+    std::vector<unsigned char> pixels;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -70,35 +78,55 @@ bool decodeAndWriteBmp(const QString& jpeg, const QString& bmp) {
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_EXT_BGR;
+    cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
-    const unsigned w = cinfo.output_width, h = cinfo.output_height;
-    const unsigned stride = (w * 3 + 3) & ~3u;
-    file.assign(54 + size_t(stride) * h, 0);
-    auto put = [&](size_t at, unsigned v, int n) {
-        for (int i = 0; i < n; ++i)
-            file[at + i] = (v >> (8 * i)) & 0xFF;
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put(2, unsigned(file.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, w, 4);
-    put(22, h, 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    put(34, stride * h, 4);
-    while (cinfo.output_scanline < h) {
-        unsigned char* row = file.data() + 54 + size_t(stride) * (h - 1 - cinfo.output_scanline);
+    const size_t stride = size_t(cinfo.output_width) * 3;
+    pixels.resize(stride * cinfo.output_height);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        unsigned char* row = pixels.data() + stride * cinfo.output_scanline;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    QFile out(bmp);
-    return out.open(QIODevice::WriteOnly) && out.write(reinterpret_cast<const char*>(file.data()),
-                                                       qint64(file.size())) == qint64(file.size());
+    return true;
 }
+
+// The office's own conversion of a one-line text file to a Writer document, started afresh on
+// the profile given: how long the office takes to start, load and store.
+double officeConvertMs(const QString& profile, const QString& work) {
+    QDir().mkpath(work);
+    QFile text(work + "/one.txt");
+    if (!text.open(QIODevice::WriteOnly)) return -1;
+    text.write("One line.\n");
+    text.close();
+    QElapsedTimer t;
+    t.start();
+    QProcess convert;
+    convert.setProcessChannelMode(QProcess::MergedChannels);
+    convert.start("soffice", {"--headless", "--norestore", "--nologo", "--nodefault",
+                              "-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(),
+                              "--convert-to", "odt", "--outdir", work, work + "/one.txt"});
+    if (!convert.waitForFinished(120000) || !QFileInfo::exists(work + "/one.odt")) return -1;
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The processor time of the whole program so far, in milliseconds.
+double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+qint64 folderBytes(const QString& folder) {
+    qint64 all = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
+        all += f.size();
+    return all;
+}
+
+struct Quiet : core::ReportProgress {
+    void step(core::ReportStep) override {}
+};
 
 struct NoShell : platform::ShellOpener {
     QStringList opened;
@@ -108,7 +136,7 @@ struct NoShell : platform::ShellOpener {
     }
     bool openUrl(const QString&) override { return true; }
     void askHandlerFor(const QString&, QObject*, std::function<void(bool)> answer) override {
-        answer(false);
+        answer(true);
     }
 };
 
@@ -161,6 +189,7 @@ void keep(const QString& from, const QString& to) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each result as soon as it is known
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_reports <deck folder> [language] [keep folder]\n");
         return 2;
@@ -182,9 +211,10 @@ int main(int argc, char* argv[]) {
     options.tarotDir = dir.path();
     options.settingsFile = dir.settings();
     options.opener = shell;
+    const QString officeProfile = QCoreApplication::applicationDirPath() + "/office-profile";
     options.office = [&] {
         platform::office::OfficeOptions o;
-        o.profileFolder = QCoreApplication::applicationDirPath() + "/office-profile";
+        o.profileFolder = officeProfile;
         o.headless = true;
 #ifdef QUORVANE_OFFICE_MODULE
         o.moduleFile = QStringLiteral(QUORVANE_OFFICE_MODULE);
@@ -197,29 +227,41 @@ int main(int argc, char* argv[]) {
     bench::wait(200);
     auto& st = w.state();
 
-    // 1. The pictures of a 79-position reading beside the plain way, alternating, five runs each.
+    // 1. The pictures and the page of a 79-position reading beside the plain way, alternating,
+    //    five runs each.
     std::vector<int> all(78);
     for (int i = 0; i < 78; ++i)
         all[size_t(i)] = i;
     layReading(w, "All79", all);
     core::ReportRequest request = core::reportRequest(st);
-    request.scratch = dir.filePath("Temp");
-    QDir().mkpath(dir.filePath("Plain"));
-    std::vector<double> ours, plain;
+    request.print.printview = request.print.printbigcards = request.print.printexpl = true;
+    std::vector<double> ours, plain, oursCpu, plainCpu;
     for (int run = 0; run < 5; ++run) {
+        const auto folder = core::ReportFolder::create(dir.filePath("Temp"));
+        request.scratch = folder->path();
         QElapsedTimer t;
         t.start();
-        core::MakePrintImages(request);
-        ours.push_back(t.nsecsElapsed() / 1e6);
-        t.restart();
+        double cpu = cpuMs();
+        // As the program does: the table's own pictures serve the view.
+        request.shownPictures.clear();
         for (int i = 0; i < st.spp.CdCount; ++i)
-            decodeAndWriteBmp(st.folders.cardPicture("Bench", st.spp.CdCard[i]),
-                              dir.filePath(QStringLiteral("Plain/%1.bmp").arg(i)));
+            request.shownPictures << w.ScrollBox1->shownPicture(i);
+        Quiet quiet;
+        core::PrintinHTMLformat(request, quiet);
+        ours.push_back(t.nsecsElapsed() / 1e6);
+        oursCpu.push_back(cpuMs() - cpu);
+        t.restart();
+        cpu = cpuMs();
+        for (int i = 0; i < st.spp.CdCount; ++i)
+            decodePlain(st.folders.cardPicture("Bench", st.spp.CdCard[i]));
         plain.push_back(t.nsecsElapsed() / 1e6);
+        plainCpu.push_back(cpuMs() - cpu);
     }
-    std::printf("report pictures, 79 positions: median %.0f ms; plain libjpeg + BMP of the same "
-                "pictures: median %.0f ms; ratio %.2f\n",
-                median(ours), median(plain), median(ours) / median(plain));
+    std::printf("report pictures and page, 79 positions: median %.0f ms; plain libjpeg decoding "
+                "of the same pictures: median %.0f ms; ratio %.2f (processor time %.0f ms beside "
+                "%.0f ms)\n",
+                median(ours), median(plain), median(ours) / median(plain), median(oursCpu),
+                median(plainCpu));
 
     // 2. The three reports of a 10-card Celtic Cross with every option on.
     layReading(w, "Celtic Cross", {0, 17, 36, 52, 8, 75, 19, 13, 44, 61});
@@ -228,28 +270,45 @@ int main(int argc, char* argv[]) {
     const Printed html = print(w, 0);
     std::printf("HTML page: %.0f ms, longest pause of the window %lld ms\n", html.ms,
                 html.longestPause);
-    if (!prefix.isEmpty() && !shell->opened.isEmpty()) {
-        QDir().mkpath(prefix + "-html");
-        const QDir page = QFileInfo(shell->opened.last()).dir();
-        for (const QString& f : page.entryList(QDir::Files))
-            keep(page.filePath(f), prefix + "-html/" + f);
-        keep(shell->opened.last(), prefix + "-html/report.htm");
+    if (!shell->opened.isEmpty()) {
+        const QString page = QFileInfo(shell->opened.last()).absolutePath();
+        std::printf("  the page and its pictures: %.2f MB\n", folderBytes(page) / 1e6);
+        if (!prefix.isEmpty()) {
+            QDir().mkpath(prefix + "-html");
+            for (const QString& f : QDir(page).entryList(QDir::Files))
+                keep(page + u'/' + f, prefix + "-html/" + f);
+        }
     }
     const Printed pdf = print(w, 2);
     std::printf("PDF: %.0f ms, longest pause of the window %lld ms\n", pdf.ms, pdf.longestPause);
-    if (!prefix.isEmpty() && shell->opened.size() > 1) keep(shell->opened.last(), prefix + ".pdf");
+    if (shell->opened.size() > 1) {
+        std::printf("  the PDF: %.2f MB\n", QFileInfo(shell->opened.last()).size() / 1e6);
+        if (!prefix.isEmpty()) keep(shell->opened.last(), prefix + ".pdf");
+    }
 
+    // The office on its own first (its profile made beforehand), then the program's documents
+    // on the same profile.
+    const QString work = dir.filePath("Convert");
+    officeConvertMs(officeProfile, work);
+    std::vector<double> converts;
+    for (int run = 0; run < 3; ++run)
+        converts.push_back(officeConvertMs(officeProfile, work));
+    const double convert = median(converts);
     const Printed cold = print(w, 1);
-    std::printf("Writer document, office not running: %.0f ms, longest pause of the window "
-                "%lld ms\n",
-                cold.ms, cold.longestPause);
     const Printed warm = print(w, 1);
+    std::printf("Writer document, office not running: %.0f ms (the office's own start and "
+                "conversion of a one-line text: median %.0f ms; ratio %.2f), longest pause of the "
+                "window %lld ms\n",
+                cold.ms, convert, cold.ms / convert, cold.longestPause);
     std::printf("Writer document, office running: %.0f ms, longest pause of the window %lld ms\n",
                 warm.ms, warm.longestPause);
     const QStringList documents =
         QDir(dir.filePath("Saved")).entryList({"*.odt"}, QDir::Files, QDir::Time);
-    if (!prefix.isEmpty() && !documents.isEmpty())
-        keep(dir.filePath("Saved/" + documents.first()), prefix + ".odt");
+    if (!documents.isEmpty()) {
+        std::printf("  the Writer document: %.2f MB\n",
+                    QFileInfo(dir.filePath("Saved/" + documents.first())).size() / 1e6);
+        if (!prefix.isEmpty()) keep(dir.filePath("Saved/" + documents.first()), prefix + ".odt");
+    }
     if (documents.size() < 2)
         std::printf("the Writer document failed: is LibreOffice installed?\n");
     if (office) office->shutDown();

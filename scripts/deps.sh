@@ -5,14 +5,14 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-    libjpeg62-turbo-dev libjpeg-turbo-progs
+    libjpeg62-turbo-dev libturbojpeg0-dev libjpeg-turbo-progs
     fonts-dejavu-core
     fp-utils libchm-dev
     xdg-utils
     time mawk
     desktop-file-utils appstream shared-mime-info dpkg-dev
     xvfb xauth xdotool
-    libreoffice-writer libreoffice-dev unzip
+    libreoffice-writer libreoffice-dev unzip poppler-utils
     libzip-dev qt6-charts-dev libqt6opengl6-dev
 )
 missing=()

@@ -16,6 +16,7 @@ struct FakeOffice : platform::office::OfficeBridge {
     bool closed = false;
     bool released = false;
     std::atomic_bool cancelled = false;
+    int shutDowns = 0;
 
     void record(const QString& call) {
         calls << call;
@@ -26,6 +27,13 @@ struct FakeOffice : platform::office::OfficeBridge {
         return v.typeId() == QMetaType::Float ? QStringLiteral("%1f").arg(double(v.toFloat()))
                                               : v.toString();
     }
+    // "name=value name=value ...", in the map's order (by name).
+    static QString values(const QVariantMap& properties) {
+        QStringList all;
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            all << it.key() + u'=' + value(it.value());
+        return all.join(u' ');
+    }
 
     void createDesktop() override { record(QStringLiteral("createDesktop")); }
     void loadComponentFromURL(const QUrl& url, bool hidden) override {
@@ -34,21 +42,23 @@ struct FakeOffice : platform::office::OfficeBridge {
         if (hidden) documentOpen = true;
     }
     void createBitmapTable() override { record(QStringLiteral("createBitmapTable")); }
+    void setDocumentLanguage(const QLocale& language) override {
+        record(QStringLiteral("language ") + language.name());
+    }
     void createTextCursor() override { record(QStringLiteral("createTextCursor")); }
-    void setCursorProperty(const QString& name, const QVariant& v) override {
-        record(QStringLiteral("cursor %1=%2").arg(name, value(v)));
+    void setCursorProperties(const QVariantMap& properties) override {
+        record(QStringLiteral("cursor ") + values(properties));
     }
     void insertString(const QString& text) override {
         record(QStringLiteral("insertString ") + text);
     }
-    void insertParagraphBreak() override { record(QStringLiteral("break")); }
     void createGraphicObject() override { record(QStringLiteral("createGraphicObject")); }
     void insertByName(const QString& name, const QUrl& picture) override {
         record(
             QStringLiteral("insertByName %1 %2").arg(name, picture.toString(QUrl::FullyEncoded)));
     }
-    void setGraphicProperty(const QString& name, const QVariant& v) override {
-        record(QStringLiteral("graphic %1=%2").arg(name, value(v)));
+    void setGraphicProperties(const QVariantMap& properties) override {
+        record(QStringLiteral("graphic ") + values(properties));
     }
     void setGraphicFromTable(const QString& name) override {
         record(QStringLiteral("getByName ") + name);
@@ -57,11 +67,11 @@ struct FakeOffice : platform::office::OfficeBridge {
     void removeByName(const QString& name) override {
         record(QStringLiteral("removeByName ") + name);
     }
-    void storeToURL(const QUrl& url) override {
-        record(QStringLiteral("storeToURL ") + url.toString(QUrl::FullyEncoded));
+    void storeAsURL(const QUrl& url) override {
+        record(QStringLiteral("storeAsURL ") + url.toString(QUrl::FullyEncoded));
     }
-    void dispose() override {
-        record(QStringLiteral("dispose"));
+    void showDocument() override {
+        record(QStringLiteral("showDocument"));
         documentOpen = false;
     }
     void closeDocument() noexcept override {
@@ -70,6 +80,6 @@ struct FakeOffice : platform::office::OfficeBridge {
     }
     void release() noexcept override { released = true; }
     void cancel() noexcept override { cancelled = true; }
-    void shutDown() noexcept override {}
+    void shutDown() noexcept override { ++shutDowns; }
     void endLeftOffice() noexcept override {}
 };

@@ -1,6 +1,8 @@
 // The Writer export through a real LibreOffice, without windows: the stored document's content
 // and pictures, an office already running, and the ways an office fails (missing, killed, hung).
 #include "ReportFixture.h"
+#include "core/output/HtmlReport.h"
+#include "core/output/PdfReport.h"
 #include "core/output/WriterExport.h"
 #include "platform/office/UnoOffice.h"
 
@@ -11,6 +13,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -44,11 +47,12 @@ QStringList zipMembers(const QString& zip) {
     return QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The paragraphs of a document's content.xml with the character properties of their first run.
+// The paragraphs of a document's content.xml with the character properties of their first run
+// (and the paragraph's own keep-with-next); a line break inside a paragraph reads as "\n".
 struct Content {
     struct Paragraph {
         QString text;
-        QHash<QString, QString> look; // fo:color, fo:font-size, fo:font-weight
+        QHash<QString, QString> look; // fo:color, fo:font-size, fo:font-weight, fo:keep-with-next
     };
     QList<Paragraph> paragraphs;
     QStringList embedded; // the pictures inside the file
@@ -78,9 +82,12 @@ Content readContent(const QByteArray& xml) {
         if (reader.isStartElement()) {
             const QString name = reader.qualifiedName().toString();
             if (name == "style:style") styleName = a.value("style:name").toString();
-            if (name == "style:text-properties")
-                for (const char* p : {"fo:color", "fo:font-size", "fo:font-weight"})
+            if (name == "style:text-properties" || name == "style:paragraph-properties")
+                for (const char* p :
+                     {"fo:color", "fo:font-size", "fo:font-weight", "fo:keep-with-next"})
                     if (a.hasAttribute(p)) styles[styleName][p] = a.value(p).toString();
+            if (name == "text:line-break" && !content.paragraphs.isEmpty())
+                content.paragraphs.last().text += u'\n';
             if (name == "text:p") {
                 content.paragraphs.append(Content::Paragraph());
                 open = {a.value("text:style-name").toString()};
@@ -117,25 +124,21 @@ struct Sabotage : OfficeBridge {
     void createDesktop() override { office.createDesktop(); }
     void loadComponentFromURL(const QUrl& u, bool h) override { office.loadComponentFromURL(u, h); }
     void createBitmapTable() override { office.createBitmapTable(); }
+    void setDocumentLanguage(const QLocale& l) override { office.setDocumentLanguage(l); }
     void createTextCursor() override { office.createTextCursor(); }
-    void setCursorProperty(const QString& n, const QVariant& v) override {
-        office.setCursorProperty(n, v);
-    }
+    void setCursorProperties(const QVariantMap& p) override { office.setCursorProperties(p); }
     void insertString(const QString& t) override {
         if (--countdown == 0) act();
         office.insertString(t);
     }
-    void insertParagraphBreak() override { office.insertParagraphBreak(); }
     void createGraphicObject() override { office.createGraphicObject(); }
     void insertByName(const QString& n, const QUrl& p) override { office.insertByName(n, p); }
-    void setGraphicProperty(const QString& n, const QVariant& v) override {
-        office.setGraphicProperty(n, v);
-    }
+    void setGraphicProperties(const QVariantMap& p) override { office.setGraphicProperties(p); }
     void setGraphicFromTable(const QString& n) override { office.setGraphicFromTable(n); }
     void insertTextContent() override { office.insertTextContent(); }
     void removeByName(const QString& n) override { office.removeByName(n); }
-    void storeToURL(const QUrl& u) override { office.storeToURL(u); }
-    void dispose() override { office.dispose(); }
+    void storeAsURL(const QUrl& u) override { office.storeAsURL(u); }
+    void showDocument() override { office.showDocument(); }
     void closeDocument() noexcept override { office.closeDocument(); }
     void release() noexcept override { office.release(); }
     void cancel() noexcept override { office.cancel(); }
@@ -211,13 +214,18 @@ private slots:
         QCOMPARE(look("Card 3"), (QStringList{"#007800", "12pt", "bold"}));
         QCOMPARE(look("Card 5 (reversed) "), (QStringList{"#007800", "12pt", "bold"}));
         QCOMPARE(look("Meaning of card 5 reversed."), (QStringList{"#000000", "10pt", "normal"}));
-        const int meaning = c.indexOf("Meaning of card 7.");
-        QVERIFY(meaning > 0);
-        QCOMPARE(c.paragraphs.value(meaning + 1).text, QStringLiteral("<i>Second line</i>"));
+        // A meaning with markup of its own reads as a page shows it.
+        QVERIFY(c.find("Meaning of card 7. Second line"));
         QVERIFY(!c.find("Meaning of card 3.")); // a significator has no meaning
+        // Headings stay on the page of what follows them; a meaning may part.
+        for (const char* heading : {"The Question (13/12/2026)", "1. Place 1", "Card 3"})
+            QCOMPARE(c.find(heading)->look.value("fo:keep-with-next"), QStringLiteral("always"));
+        QVERIFY(c.find("Meaning of card 5 reversed.")->look.value("fo:keep-with-next") !=
+                QLatin1String("always"));
 
-        // The spread view and the three cards, embedded rather than linked.
+        // The spread view and the three cards as JPEG pictures, embedded rather than linked.
         QCOMPARE(c.embedded.size(), 4);
+        QCOMPARE(c.embedded.filter(".jpg").size(), 4);
         const QStringList members = zipMembers(outcome.file);
         const QByteArray manifest = unzipped(outcome.file, "META-INF/manifest.xml");
         for (const QString& picture : c.embedded) {
@@ -227,13 +235,100 @@ private slots:
         }
     }
 
+    // The same reading as a page, a PDF and a Writer document: the comment, and a meaning's
+    // keyword line and paragraphs, each on lines of their own (a meaning without markup keeps
+    // its lines).
+    void sameTextsInEveryKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("HTML") << int(PrintSettings::Html);
+        QTest::newRow("PDF") << int(PrintSettings::Pdf);
+        QTest::newRow("Writer") << int(PrintSettings::Writer);
+    }
+    void sameTextsInEveryKind() {
+        QFETCH(int, kind);
+        QTemporaryDir folder;
+        layProgramFolder(folder.path(), {3, 5, 7});
+        testsupport::writeLines(folder.filePath("Langs/English/Texts/7.txt"),
+                                {"wands, fire, will", "", "First paragraph, line one,",
+                                 "and its second line.", "", "Second paragraph."},
+                                "\r\n", true);
+        ReportRequest r = reading(folder.path(), {3, 5, 7}, {false, true, false}, 1);
+        r.print.tcomm = "Will it rain?\r\nAsked at dawn.\r\n13/12/2026";
+        SilentProgress progress;
+        QStringList lines;
+        if (kind == PrintSettings::Html) {
+            const ReportOutcome outcome = PrintinHTMLformat(r, progress);
+            QFile page(outcome.file);
+            QVERIFY(page.open(QIODevice::ReadOnly));
+            QTextDocument shown; // as a browser lays it out
+            shown.setHtml(QString::fromUtf8(page.readAll()));
+            lines = shown.toPlainText().replace(QChar::LineSeparator, u'\n').split(u'\n');
+        } else if (kind == PrintSettings::Pdf) {
+            if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+                QSKIP("pdftotext (poppler-utils) is not installed");
+            const ReportOutcome outcome = PrintinPdfFormat(r, progress);
+            QProcess text;
+            text.start("pdftotext", {"-raw", outcome.file, "-"});
+            QVERIFY(text.waitForFinished(10000));
+            lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+        } else {
+            const ReportOutcome outcome = ExportinOpenOf(r, *office, progress);
+            for (const auto& p : readContent(unzipped(outcome.file, "content.xml")).paragraphs)
+                lines << p.text.split(u'\n');
+        }
+        for (QString& line : lines) // a PDF's text may come with ligatures ("ﬁ")
+            line = line.normalized(QString::NormalizationForm_KC).trimmed();
+        for (const char* expected :
+             {"Will it rain?", "Asked at dawn.", "wands, fire, will", "First paragraph, line one,",
+              "and its second line.", "Second paragraph.", "Meaning of card 5 reversed."})
+            QVERIFY2(lines.contains(expected), qPrintable(expected + (" in " + lines.join('|'))));
+    }
+
+    // The document is in the interface language: its default style says so, and the office
+    // checks its spelling in that language.
+    void documentLanguage_data() {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("German") << "German"
+                                << "de"
+                                << "DE";
+        QTest::newRow("Russian") << "Russian"
+                                 << "ru"
+                                 << "RU";
+    }
+    void documentLanguage() {
+        QFETCH(QString, pack);
+        QFETCH(QString, language);
+        QFETCH(QString, country);
+        ReportRequest r = smallReading();
+        r.langu = pack;
+        SilentProgress progress;
+        const ReportOutcome outcome = ExportinOpenOf(r, *office, progress);
+        QCOMPARE(outcome.failure, ReportOutcome::Failure::None);
+        QXmlStreamReader styles(unzipped(outcome.file, "styles.xml"));
+        bool inDefault = false;
+        QString found;
+        while (!styles.atEnd()) {
+            styles.readNext();
+            if (styles.isStartElement() &&
+                styles.qualifiedName() == QLatin1String("style:default-style"))
+                inDefault = styles.attributes().value("style:family") == QLatin1String("paragraph");
+            if (inDefault && styles.isStartElement() &&
+                styles.qualifiedName() == QLatin1String("style:text-properties"))
+                found = styles.attributes().value("fo:language").toString() + u'-' +
+                        styles.attributes().value("fo:country").toString();
+        }
+        QCOMPARE(found, language + u'-' + country);
+    }
+
     // A second document goes to the office that is already running, under a name of its own.
     void officeAlreadyRunning() {
         SilentProgress progress;
         const qint64 group = office->officeProcessGroup();
         const ReportOutcome outcome = ExportinOpenOf(smallReading(), *office, progress);
         QCOMPARE(outcome.failure, ReportOutcome::Failure::None);
-        QCOMPARE(outcome.file, dir.path() + "/Saved/13.12.2026 - The Question (2).odt");
+        QVERIFY(outcome.file.startsWith(dir.path() + "/Saved/13.12.2026 - The Question ("));
         QCOMPARE(office->officeProcessGroup(), group);
     }
 
@@ -246,9 +341,9 @@ private slots:
         SilentProgress progress;
         {
             UnoOffice earlier(options("again"));
-            QCOMPARE(ExportinOpenOf(smallReading(), earlier, progress).failure,
-                     ReportOutcome::Failure::None);
-            group = earlier.officeProcessGroup();
+            const ReportOutcome outcome = ExportinOpenOf(smallReading(), earlier, progress);
+            group = earlier.officeProcessGroup(); // ended by the test whatever happens
+            QCOMPARE(outcome.failure, ReportOutcome::Failure::None);
         } // the run ends without ending its office
         UnoOffice later(options("again"));
         QCOMPARE(ExportinOpenOf(smallReading(), later, progress).failure,
@@ -263,7 +358,7 @@ private slots:
         const auto end = qScopeGuard([&] { endOffice(fresh); });
         ReportRequest r = smallReading();
         r.spp.CdCard[2] = 9; // no picture in the deck, nor one left from an earlier report
-        QFile::remove(dir.path() + "/Temp/2.bmp");
+        QFile::remove(dir.path() + "/Temp/2.jpg");
         SilentProgress progress;
         QCOMPARE(ExportinOpenOf(r, fresh, progress).failure, ReportOutcome::Failure::Writer);
         QCOMPARE(fresh.openDocumentCount(), 0);

@@ -41,9 +41,19 @@ namespace {
 struct FakeReports : ReportDialogs {
     std::optional<PrintSettings> answer;
     QList<PrintSettings> shown;
-    std::optional<PrintSettings> choosePrintSettings(const PrintSettings& current) override {
+    bool writerChosen = false; // the user chooses the Writer kind in the dialog
+    QStringList places;        // the reports whose place was told, with "keep" where offered
+    QList<PlaceChoice> placeAnswers;
+    std::optional<PrintSettings>
+    choosePrintSettings(const PrintSettings& current,
+                        const std::function<void()>& writerShown) override {
         shown << current;
+        if (writerChosen) writerShown();
         return answer;
+    }
+    PlaceChoice tellReportPlace(const QString& path, bool canKeep) override {
+        places << path + (canKeep ? " keep" : "");
+        return placeAnswers.isEmpty() ? PlaceChoice::Close : placeAnswers.takeFirst();
     }
     ReportOutcome runReport(const ReportWork& work, const std::function<void()>&) override {
         SilentProgress progress;
@@ -160,7 +170,7 @@ private slots:
 
         reports.answer = settings(PrintSettings::Writer);
         command->print();
-        QVERIFY(office->calls.contains("insertString T141 (13.12.2026)"));
+        QVERIFY(office->calls.contains("insertString T141 (13.12.2026)\r"));
         QCOMPARE(opener.opened.size(), 2); // the office opens its document itself
     }
 
@@ -177,7 +187,7 @@ private slots:
         const QString second = QFileInfo(opener.opened[1]).absolutePath();
         QVERIFY(first != second);
         QVERIFY(QFileInfo::exists(opener.opened[0]) && QFileInfo::exists(opener.opened[1]));
-        QVERIFY(QImage(first + "/0.bmp") != QImage(second + "/0.bmp"));
+        QVERIFY(QImage(first + "/0.jpg") != QImage(second + "/0.jpg"));
 
         // The PDF's pictures are inside the file: its folder is gone at once.
         reports.answer = settings(PrintSettings::Pdf);
@@ -231,6 +241,46 @@ private slots:
         QVERIFY(QFileInfo::exists(temp + "/office-profile"));
     }
 
+    // No program on the desktop opens the report: the user is told where it is and may open its
+    // folder; a page may be kept in Saved, with its pictures, under the reading's name.
+    void reportNobodyOpens() {
+        opener.handler = false;
+        reports.answer = settings(PrintSettings::Html);
+        reports.answer->printbigcards = true;
+        reports.placeAnswers = {ReportDialogs::PlaceChoice::Keep,
+                                ReportDialogs::PlaceChoice::OpenFolder};
+        command->Print1Click();
+        const QString kept = dir.path() + "/Saved/13.12.2026 - T141";
+        QCOMPARE(reports.places.size(), 2);
+        QVERIFY(reports.places[0].startsWith(dir.path() + "/Temp/report-"));
+        QVERIFY(reports.places[0].endsWith("/report777.htm keep"));
+        QCOMPARE(reports.places[1], kept + "/13.12.2026 - T141.htm");
+        QCOMPARE(opener.opened, QStringList{kept});
+        QCOMPARE(QDir(kept).entryList(QDir::Files),
+                 (QStringList{"0.jpg", "1.jpg", "1000.png", "13.12.2026 - T141.htm", "2.jpg"}));
+        QVERIFY(table.messages.isEmpty());
+
+        // A PDF is in Saved already.
+        reports.places.clear();
+        opener.opened.clear();
+        reports.answer = settings(PrintSettings::Pdf);
+        command->Print1Click();
+        QCOMPARE(reports.places, QStringList{dir.path() + "/Saved/13.12.2026 - T141.pdf"});
+        QVERIFY(opener.opened.isEmpty());
+    }
+
+    // Choosing the Writer kind starts the office before OK.
+    void writerKindStartsTheOffice() {
+        int prepared = 0;
+        command->prepareOffice = [&] { ++prepared; };
+        reports.answer.reset();
+        command->Print1Click();
+        QCOMPARE(prepared, 0);
+        reports.writerChosen = true;
+        command->Print1Click();
+        QCOMPARE(prepared, 1);
+    }
+
     void failuresAreTold_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
@@ -258,8 +308,8 @@ private slots:
         QCOMPARE(table.messages, QStringList{"T147"});
     }
 
-    // The dialog shows the state and gives back what it shows; the view kind and the comment
-    // are kept while greyed out.
+    // The dialog shows the state and gives back what it shows; the view kind is kept while
+    // greyed out, and every kind takes the comment.
     void dialogRules() {
         PrintSettings current = settings(PrintSettings::Html);
         current.printschema = false;
@@ -272,12 +322,16 @@ private slots:
 
         dialog.CheckBox1->setChecked(false);
         QVERIFY(!dialog.RadioGroup2->isEnabled());
+        int writerShown = 0;
+        connect(&dialog, &ui::TForm18::writerShown, [&] { ++writerShown; });
         dialog.writerButton->setChecked(true);
-        QVERIFY(!dialog.Memo1->isEnabled() && !dialog.Label1->isEnabled());
+        QCOMPARE(writerShown, 1);
+        QCOMPARE(dialog.Label1->text(), QStringLiteral("T264"));
         PrintSettings chosen = dialog.settings();
         QCOMPARE(chosen.printtype, int(PrintSettings::Writer));
         QVERIFY(!chosen.printview && !chosen.printschema);
         QCOMPARE(chosen.tcomm, QStringLiteral("first\r\nsecond"));
+        QVERIFY(dialog.Memo1->isEnabled() && dialog.Label1->isEnabled());
 
         dialog.pdfButton->setChecked(true);
         QVERIFY(dialog.Memo1->isEnabled());
@@ -375,7 +429,7 @@ private slots:
         QVERIFY(office->cancelled);
         QVERIFY(table.messages.isEmpty());
         QVERIFY(opener.opened.isEmpty());
-        QVERIFY(office->calls.filter("storeToURL").isEmpty());
+        QVERIFY(office->calls.filter("storeAsURL").isEmpty());
     }
 
     // Readings > Print... in the real window: first with the spread not yet complete, then with a
@@ -394,10 +448,13 @@ private slots:
         o.settingsFile = folder.filePath("settings/Tarot.reg");
         o.screen = QRect(0, 0, 1024, 768);
         o.opener = shell;
+        auto writer = std::make_shared<FakeOffice>();
+        o.office = [writer] { return writer; };
         ui::TForm1 w(o);
         auto& s = w.state();
 
         QStringList messages;
+        bool html = true;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             QWidget* open = QApplication::activeModalWidget();
@@ -405,7 +462,7 @@ private slots:
                 messages << box->text();
                 box->done(QMessageBox::Ok);
             } else if (auto* print = qobject_cast<ui::TForm18*>(open)) {
-                print->htmlButton->setChecked(true);
+                (html ? print->htmlButton : print->writerButton)->setChecked(true);
                 print->Button1->click();
             }
         });
@@ -423,7 +480,15 @@ private slots:
         QCOMPARE(shell->opened.size(), 1);
         QVERIFY(shell->opened[0].startsWith(folder.filePath("Temp/report-")));
         QVERIFY(QFileInfo::exists(shell->opened[0]));
-        QVERIFY(QFileInfo::exists(QFileInfo(shell->opened[0]).dir().filePath("1000.bmp")));
+        QVERIFY(QFileInfo::exists(QFileInfo(shell->opened[0]).dir().filePath("1000.jpg")));
+
+        // A Writer document; the office the program used ends with the window.
+        html = false;
+        w.Print1->trigger();
+        QVERIFY(writer->calls.contains("showDocument"));
+        QCOMPARE(writer->shutDowns, 0);
+        w.close();
+        QCOMPARE(writer->shutDowns, 1);
     }
 };
 

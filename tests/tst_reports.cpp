@@ -1,13 +1,15 @@
 #include "FakeOffice.h"
 #include "ReportFixture.h"
-#include "core/output/BmpFile.h"
 #include "core/output/HtmlReport.h"
 #include "core/output/MeaningMarkup.h"
 #include "core/output/PdfReport.h"
 #include "core/output/ReportImages.h"
 #include "core/output/ReportText.h"
 #include "core/output/WriterExport.h"
+#include "platform/JpegTransform.h"
 
+#include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -83,8 +85,9 @@ private slots:
         QCOMPARE(printViewLayout(r.spp, r.cardSize, r.markerTop, true).labels, labels);
     }
 
-    // Each card's picture at its own size, turned when reversed, as a 24-bit BMP; the spread
-    // view shows the small pictures the same way, and leaves out a card whose picture is missing.
+    // Each card's picture at its own size: the deck's own JPEG file when the card lies upright,
+    // turned and written as JPEG at the source's quality when reversed. The spread view, a PNG
+    // file, shows the small pictures the same way, and leaves out a card whose picture is missing.
     void pictures() {
         QTemporaryDir dir;
         layProgramFolder(dir.path(), {3, 5});
@@ -92,19 +95,23 @@ private slots:
         QVERIFY(MakePrintImages(r));
         const QString temp = dir.path() + "/Temp/";
 
-        QFile file(temp + "1.bmp");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QCOMPARE(bytes.left(2), QByteArray("BM"));
-        QCOMPARE(int(quint8(bytes[28])), 24);
-        const QImage straight(temp + "0.bmp");
-        const QImage turned(temp + "1.bmp");
+        QFile source(dir.path() + "/Pics/Deck/3.jpg");
+        QFile copy(temp + "0.jpg");
+        QVERIFY(source.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), source.readAll());
+        QCOMPARE(QImageReader(temp + "1.jpg").format(), QByteArray("jpeg"));
+        const QImage straight(temp + "0.jpg");
+        const QImage turned(temp + "1.jpg");
         QCOMPARE(straight.size(), QSize(CardWidth, CardHeight));
+        QCOMPARE(turned.size(), QSize(CardWidth, CardHeight));
         QVERIFY(near(colourAt(straight, {5, 5}), Qt::red));
         QVERIFY(near(colourAt(turned, {5, 5}), Qt::yellow));
-        QVERIFY(!QFileInfo::exists(temp + "2.bmp"));
+        QVERIFY(!QFileInfo::exists(temp + "2.jpg"));
+        QVERIFY(QDir(temp).entryList({"*.bmp"}).isEmpty());
 
-        const QImage view(temp + "1000.bmp");
+        // A view of the pictures is a JPEG file, a schema a PNG file.
+        QCOMPARE(QImageReader(temp + "1000.jpg").format(), QByteArray("jpeg"));
+        const QImage view(temp + "1000.jpg");
         const PrintViewLayout v = printViewLayout(r.spp, r.cardSize, r.markerTop, false);
         QCOMPARE(view.size(), v.size);
         const QPoint inQuarter(v.card.width() / 4, v.card.height() / 4 + 8);
@@ -116,7 +123,8 @@ private slots:
         // The schematic view: white rectangles outlined in black, reversed or not.
         r.print.printschema = true;
         QVERIFY(MakePrintImages(r));
-        const QImage schema(temp + "1000.bmp");
+        QCOMPARE(QImageReader(temp + "1000.png").format(), QByteArray("png"));
+        const QImage schema(temp + "1000.png");
         const PrintViewLayout s = printViewLayout(r.spp, r.cardSize, r.markerTop, true);
         for (int i : {0, 1}) {
             QCOMPARE(colourAt(schema, s.cards[i].center()), QColor(Qt::white));
@@ -126,27 +134,37 @@ private slots:
         QCOMPARE(colourAt(schema, {s.cards[2].left(), s.cards[2].center().y()}), QColor(Qt::white));
     }
 
+    // A reversed scan keeps its source's quality (libjpeg's quality is read back from the file)
+    // and its size, less the pixels at its edges that do not fill a whole block of the file.
+    void turnedPictureKeepsItsQuality_data() {
+        QTest::addColumn<int>("quality");
+        QTest::newRow("60") << 60;
+        QTest::newRow("92") << 92;
+    }
+    void turnedPictureKeepsItsQuality() {
+        QFETCH(int, quality);
+        QTemporaryDir dir;
+        layProgramFolder(dir.path(), {3});
+        QImage scan(400, 680, QImage::Format_RGB32);
+        scan.fill(Qt::darkCyan);
+        QPainter(&scan).drawEllipse(40, 40, 300, 500);
+        QVERIFY(scan.save(dir.path() + "/Pics/Deck/3.jpg", "JPG", quality));
+        QVERIFY(MakePrintImages(reading(dir.path(), {3}, {true})));
+        QFile turned(dir.path() + "/Temp/0.jpg");
+        QVERIFY(turned.open(QIODevice::ReadOnly));
+        const auto header = platform::readJpegHeader(turned.readAll());
+        QVERIFY(header);
+        QCOMPARE(header->size, QSize(400, 672)); // blocks of 16 x 16
+        QCOMPARE(header->quality, quality);
+        const QImage turnedBack = QImage(dir.path() + "/Temp/0.jpg").mirrored(true, true);
+        QVERIFY(near(turnedBack.pixelColor(200, 40), scan.pixelColor(200, 40)));
+    }
+
     void spreadViewThatCannotBeWritten() {
         QTemporaryDir dir;
         layProgramFolder(dir.path(), {3});
         blockTemp(dir.path());
         QVERIFY(!MakePrintImages(reading(dir.path(), {3})));
-    }
-
-    void bmpBytes() {
-        QImage image(3, 2, QImage::Format_RGB32);
-        image.fill(qRgb(10, 20, 30));
-        image.setPixel(0, 0, qRgb(1, 2, 3));
-        const QByteArray bytes = bmpFileBytes(image);
-        QCOMPARE(bytes.size(), 14 + 40 + 2 * 12); // rows of 9 bytes padded to 12
-        // The bottom row comes first; the top-left pixel opens the second row, blue first.
-        QCOMPARE(bytes.mid(54 + 12, 3), QByteArray("\x03\x02\x01", 3));
-        QCOMPARE(bytes.mid(54, 3), QByteArray("\x1e\x14\x0a", 3));
-        QCOMPARE(QImage::fromData(bytes, "BMP").pixel(0, 0), qRgb(1, 2, 3));
-        // Turned by half a turn, the top-left pixel ends at the bottom right.
-        const QByteArray turned = bmpFileBytes(image, true);
-        QCOMPARE(turned.mid(54 + 6, 3), QByteArray("\x03\x02\x01", 3));
-        QCOMPARE(QImage::fromData(turned, "BMP"), image.mirrored(true, true));
     }
 
     // All options off: the name, the comment block and, per position, its title and card name.
@@ -155,8 +173,10 @@ private slots:
         ReportRequest r = reading(dir.path(), {3, 5, 7}, {false, true, false}, 1);
         r.print = PrintSettings();
         const QString expected =
-            "<!DOCTYPE html><HTML><head><meta charset=\"UTF-8\"><style>td img{max-width:240px;"
-            "height:auto}table{break-inside:avoid;page-break-inside:avoid}</style>"
+            "<!DOCTYPE html><HTML><head><meta charset=\"UTF-8\"><style>"
+            "pre{white-space:pre-wrap;font-family:inherit}img.card{width:70mm;height:120mm;"
+            "object-fit:contain;object-position:left top}table{break-inside:avoid;"
+            "page-break-inside:avoid}td p:first-of-type{margin-top:0.5em}</style>"
             "<TITLE>Question</TITLE></head>\r\n"
             "<BODY BGCOLOR=\"#FFFFFF\" text=\"#000000\"><BLOCKQUOTE>\r\n"
             "<font size=4><b>Question&nbsp;&nbsp;</b></font>\r\n"
@@ -182,11 +202,11 @@ private slots:
         r.print.tcomm = "line one\r\nline two";
         const QString page = htmlPage(r);
         QVERIFY(page.contains("<PRE>line one\r\nline two</PRE><br>"
-                              "<img src=\"1000.bmp\" border=\"0\" alt=\"Spread\"><br><hr"));
-        QVERIFY(page.contains("<tr><td align=left valign=top width=10%><img src=1.bmp border=0 "
-                              "hspace=20><br></td><td align=left valign=top width=90%><b>1. "
-                              "Place 1</b><br><b>Card 5</b><br>Meaning of card 5.\r\n<i>Second "
-                              "line</i>\r\n</td>"));
+                              "<img src=\"1000.jpg\" border=\"0\" alt=\"Spread\"><br><hr"));
+        QVERIFY(page.contains("<tr><td align=left valign=top width=10%><img src=1.jpg class=card "
+                              "border=0 hspace=20 alt=\"\"><br></td><td align=left valign=top "
+                              "width=90%><b>1. Place 1</b><br><b>Card 5</b><br>Meaning of card "
+                              "5.\r\n<i>Second line</i>\r\n</td>"));
         QVERIFY(!page.contains("Meaning of card 3")); // a significator has no meaning
     }
 
@@ -300,16 +320,40 @@ private slots:
         QCOMPARE(writerImageName(7), QStringLiteral("ImageID07"));
         QCOMPARE(writerImageName(10), QStringLiteral("ImageID10"));
         QCOMPARE(writerPictureSize(QSize(600, 530), 96), QSize(15867, 14016));
-        QCOMPARE(writerPictureSize(QSize(400, 680), 96), QSize(10578, 17983));
         // A scan of 800 x 1342 pixels would be 21 x 35 cm: it fits the page instead.
         QCOMPARE(writerPictureSize(QSize(800, 1342), 96), QSize(14307, 24000));
+        // Cards are printed at the size of a real card, whatever their pixels.
+        QCOMPARE(writerCardSize(QSize(800, 1342)), QSize(7000, 11743));
+        QCOMPARE(writerCardSize(QSize(40, 60)), QSize(7000, 10500));
     }
 
-    // The whole conversation with the office for a significator and two ordinary positions.
+    // The document's language is the interface language's.
+    void writerLanguage_data() {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English"
+                                 << "en_GB";
+        QTest::newRow("German") << "German"
+                                << "de_DE";
+        QTest::newRow("Russian") << "Russian"
+                                 << "ru_RU";
+        QTest::newRow("a pack of another language") << "Italian"
+                                                    << "it_IT";
+    }
+    void writerLanguage() {
+        QFETCH(QString, pack);
+        QFETCH(QString, language);
+        QCOMPARE(documentLanguage(pack).name(), language);
+    }
+
+    // The whole conversation with the office for a significator and two ordinary positions: each
+    // text in two calls (its look, then the text with its paragraph breaks).
     void writerCalls() {
         QTemporaryDir dir;
         layProgramFolder(dir.path(), {3, 5, 7});
         ReportRequest r = reading(dir.path(), {3, 5, 7}, {false, true, false}, 1);
+        r.langu = "German";
+        r.print.tcomm = "Will it rain?\r\n13/12/2026";
         FakeOffice office;
         SilentProgress progress;
         const ReportOutcome outcome = ExportinOpenOf(r, office, progress);
@@ -318,60 +362,52 @@ private slots:
         QCOMPARE(outcome.file, saved);
         const QString temp =
             QUrl::fromLocalFile(dir.path() + "/Temp/").toString(QUrl::FullyEncoded);
-        const QSize view = QImage(dir.path() + "/Temp/1000.bmp").size();
+        const QSize view = QImage(dir.path() + "/Temp/1000.jpg").size();
         const QSize viewSize = writerPictureSize(view, 96);
-        const QSize cardSize = writerPictureSize(QSize(CardWidth, CardHeight), 96);
-        const auto format = [](const WriterFormat& f) {
-            return QStringList{QString("cursor CharColor=%1").arg(f.color),
-                               QString("cursor CharHeight=%1f").arg(double(f.height)),
-                               QString("cursor CharWeight=%1f").arg(double(f.weight))};
+        const QSize cardSize = writerCardSize(QSize(CardWidth, CardHeight));
+        const auto text = [](const WriterFormat& f, const QString& text) {
+            QStringList calls{
+                QString("cursor CharColor=%1 CharHeight=%2f CharWeight=%3f ParaKeepTogether=%4")
+                    .arg(f.color)
+                    .arg(double(f.height))
+                    .arg(double(f.weight))
+                    .arg(f.keepWithNext ? "true" : "false")};
+            if (!f.keepWithNext) return calls << "insertString " + text + QString(f.breaks, u'\r');
+            // A heading's empty paragraphs and the next one stay with what follows too.
+            calls << "insertString " + text + "\r";
+            for (int i = 1; i < f.breaks; ++i)
+                calls << "cursor ParaKeepTogether=true"
+                      << "insertString \r";
+            return calls << "cursor ParaKeepTogether=true";
         };
         const auto picture = [&](const QString& file, const QString& name, QSize size) {
             return QStringList{"createGraphicObject",
                                "insertByName " + name + " " + temp + file,
-                               "graphic AnchorType=1",
                                "getByName " + name,
-                               QString("graphic Width=%1").arg(size.width()),
-                               QString("graphic Height=%1").arg(size.height()),
+                               QString("graphic AnchorType=1 Height=%1 Width=%2")
+                                   .arg(size.height())
+                                   .arg(size.width()),
                                "insertTextContent",
-                               "break",
-                               "break",
+                               "insertString \r\r",
                                "removeByName " + name};
         };
         QStringList expected{"createDesktop", "loadComponentFromURL private:factory/swriter hidden",
-                             "createBitmapTable", "createTextCursor"};
-        expected << format(writer::Heading) << "insertString The Question (13/12/2026)"
-                 << "break"
-                 << "break";
-        expected << picture("1000.bmp", "MyUniqueImageID", viewSize);
-        expected << format(writer::PositionTitle) << "insertString Place 0"
-                 << "break";
-        expected << format(writer::CardName) << "insertString Card 3"
-                 << "break"
-                 << "break";
-        expected << picture("0.bmp", "ImageID00", cardSize);
-        expected << format(writer::PositionTitle) << "insertString 1. Place 1"
-                 << "break";
-        expected << format(writer::CardName) << "insertString Card 5 (reversed) "
-                 << "break"
-                 << "break";
-        expected << picture("1.bmp", "ImageID01", cardSize);
-        expected << format(writer::Meaning) << "insertString Meaning of card 5 reversed."
-                 << "break"
-                 << "break";
-        // Each line of a meaning text is a paragraph of its own.
-        expected << format(writer::PositionTitle) << "insertString 2. Place 2"
-                 << "break";
-        expected << format(writer::CardName) << "insertString Card 7"
-                 << "break"
-                 << "break";
-        expected << picture("2.bmp", "ImageID02", cardSize);
-        expected << format(writer::Meaning) << "insertString Meaning of card 7.\r<i>Second line</i>"
-                 << "break"
-                 << "break";
+                             "language de_DE", "createBitmapTable", "createTextCursor"};
+        expected << text(writer::Heading, "The Question (13/12/2026)");
+        expected << text(writer::Meaning, "Will it rain?"); // the date is in the heading
+        expected << picture("1000.jpg", "MyUniqueImageID", viewSize);
+        expected << text(writer::PositionTitle, "Place 0") << text(writer::CardName, "Card 3");
+        expected << picture("0.jpg", "ImageID00", cardSize);
+        expected << text(writer::PositionTitle, "1. Place 1")
+                 << text(writer::CardName, "Card 5 (reversed) ");
+        expected << picture("1.jpg", "ImageID01", cardSize);
+        expected << text(writer::Meaning, "Meaning of card 5 reversed.");
+        expected << text(writer::PositionTitle, "2. Place 2") << text(writer::CardName, "Card 7");
+        expected << picture("2.jpg", "ImageID02", cardSize);
+        // A text with markup of its own reads as the page shows it.
+        expected << text(writer::Meaning, "Meaning of card 7. Second line");
         const QString url = QUrl::fromLocalFile(saved).toString(QUrl::FullyEncoded);
-        expected << "storeToURL " + url << "dispose"
-                 << "loadComponentFromURL " + url + " visible";
+        expected << "storeAsURL " + url << "showDocument";
         QCOMPARE(office.calls, expected);
         QVERIFY(office.released);
         QCOMPARE(
@@ -388,9 +424,10 @@ private slots:
         FakeOffice office;
         SilentProgress progress;
         QCOMPARE(ExportinOpenOf(r, office, progress).failure, ReportOutcome::Failure::None);
-        QCOMPARE(office.calls.filter("insertString"),
-                 (QStringList{"insertString The Question (13/12/2026)", "insertString 1. Place 0",
-                              "insertString Card 3"}));
+        QCOMPARE(
+            office.calls.filter("insertString"),
+            (QStringList{"insertString The Question (13/12/2026)\r", "insertString \r",
+                         "insertString 1. Place 0\r", "insertString Card 3\r", "insertString \r"}));
         QVERIFY(office.calls.filter("Graphic").isEmpty());
     }
 
@@ -416,7 +453,7 @@ private slots:
         QTest::addColumn<bool>("documentClosed");
         QTest::newRow("office missing") << "createDesktop" << false << false << false;
         QTest::newRow("a call fails") << "insertString Card" << false << false << true;
-        QTest::newRow("storing fails") << "storeToURL" << false << false << true;
+        QTest::newRow("storing fails") << "storeAsURL" << false << false << true;
         QTest::newRow("picture missing") << "" << true << false << true;
         QTest::newRow("Temp not writable") << "" << false << true << false;
     }
@@ -435,7 +472,7 @@ private slots:
         QCOMPARE(ExportinOpenOf(r, office, progress).failure, ReportOutcome::Failure::Writer);
         QCOMPARE(office.closed, documentClosed);
         QVERIFY(!office.documentOpen);
-        QVERIFY(office.calls.filter("storeToURL").isEmpty() || failAt == "storeToURL");
+        QVERIFY(office.calls.filter("storeAsURL").isEmpty() || failAt == "storeAsURL");
     }
 
     void keptNamesAreUnique() {

@@ -485,6 +485,28 @@ private slots:
                  dir.filePath("Saved/" + name + ".pdf"));
     }
 
+    // The reports' comment starts with the reading's own comment, typed when saving it or opened
+    // with it, followed by the date line; a new reading starts from the date alone.
+    void readingCommentGoesIntoTheReports() {
+        st.commentDate = st.tcomm = "31/12/2024";
+        playReading("Three");
+        view.commentAnswers.push_back(QStringLiteral("Will it rain?\r\nSoon?"));
+        const QString path = dir.filePath("Saved/comment.reading");
+        view.fileAnswers.push_back(path);
+        readings->Savecurrentreading1Click();
+        QCOMPARE(st.tcomm, QStringLiteral("Will it rain?\r\nSoon?\r\n31/12/2024"));
+
+        playReading("Three");
+        QCOMPARE(st.tcomm, QStringLiteral("31/12/2024"));
+        QVERIFY(readings->openReading(path));
+        QCOMPARE(st.tcomm, QStringLiteral("Will it rain?\r\nSoon?\r\n31/12/2024"));
+        // A comment the user wrote for the reports of a reading without one stays.
+        playReading("Three");
+        st.tcomm = "for my notes";
+        playReading("Three");
+        QCOMPARE(st.tcomm, QStringLiteral("for my notes"));
+    }
+
     // A chosen spread that is missing, damaged or without positions is refused with message 109,
     // for a reading and for input by hand, and the table stays as it was.
     void unreadableChosenSpreadIsRefused_data() {

@@ -7,9 +7,9 @@
 #include "core/app/Settings.h"
 #include "core/app/Startup.h"
 #include "core/meanings/MeaningEdit.h"
-#include "core/output/BmpFile.h"
 #include "core/output/PdfReport.h"
 #include "core/output/ReadingFile.h"
+#include "core/output/ReportImages.h"
 #include "core/spreads/SpreadFiles.h"
 #include "core/util/FileWriter.h"
 #include "core/util/TextFiles.h"
@@ -128,13 +128,15 @@ private slots:
                  QStringList{QFileInfo(target).fileName()});
     }
 
-    // A scratch file that does not fit is removed rather than left half written.
+    // A report's pictures that do not fit are removed rather than left half written.
     void fullDiskLeavesNoScratchFile() {
         QDir().mkpath(inDisk("Temp"));
+        QTemporaryDir deck;
+        reportfixture::layProgramFolder(deck.path(), {3});
+        ReportRequest r = reportfixture::reading(deck.path(), {3});
+        r.scratch = inDisk("Temp");
         fillUp(mountPoint);
-        QImage picture(64, 64, QImage::Format_RGB888);
-        picture.fill(Qt::red);
-        QVERIFY(!writeBmpFile(inDisk("Temp/0.bmp"), picture));
+        QVERIFY(!MakePrintImages(r));
         QVERIFY(QDir(inDisk("Temp")).isEmpty());
     }
 };

@@ -4,6 +4,7 @@
 // language and deck given, waiting on the event loop, and screenshots of the whole screen.
 
 #include "core/app/ProgramState.h"
+#include "core/app/TableOperations.h"
 #include "core/deck/CardNumbers.h"
 #include "ui/app/TableFrm.h"
 #include "ui/app/TableScreen.h"
@@ -37,6 +38,13 @@ inline void shot(const QString& folder, const QString& name, int settle = 150) {
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name +
                                                          QStringLiteral(".png"));
     std::printf("saved %s.png\n", qPrintable(name));
+}
+
+// The start of a screenshot's name: the language and the screen's size ("german-1280x1024-").
+inline QString shotPrefix(const QString& language) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return language.toLower() + u'-' + QString::number(screen.width()) + u'x' +
+           QString::number(screen.height()) + u'-';
 }
 
 // The tools' command line: OUT [Language] [Deck]. The output folder is made.

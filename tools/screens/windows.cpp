@@ -81,8 +81,7 @@ int main(int argc, char* argv[]) {
     const QString& language = args.language;
     const QString& deck = args.deck;
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    prefix = language.toLower() + u'-' + QString::number(screen.width()) + u'x' +
-             QString::number(screen.height()) + u'-';
+    prefix = screens::shotPrefix(language);
     screens::Table table(language, deck);
     ui::TForm1& w = *table.window;
     wait(300);

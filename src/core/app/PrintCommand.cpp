@@ -7,6 +7,7 @@
 #include "core/output/HtmlReport.h"
 #include "core/output/PdfReport.h"
 #include "core/output/ReportFolder.h"
+#include "core/output/ReportText.h"
 #include "core/output/WriterExport.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/SpreadArea.h"
@@ -15,6 +16,9 @@
 #include "platform/office/OfficeBridge.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace core {
@@ -53,7 +57,9 @@ void PrintCommand::print() {
     }
     const PrintSettings current{st.printtype,     st.printview, st.printschema,
                                 st.printbigcards, st.printexpl, st.tcomm};
-    const std::optional<PrintSettings> chosen = reports_.choosePrintSettings(current);
+    const std::optional<PrintSettings> chosen = reports_.choosePrintSettings(current, [this] {
+        if (prepareOffice) prepareOffice();
+    });
     if (!chosen) return;
     st.printtype = chosen->printtype;
     st.printview = chosen->printview;
@@ -66,6 +72,9 @@ void PrintCommand::print() {
     request.today = today();
     request.pixelsPerInch = pixelsPerInch();
     request.tickCount = clock_.tickCount();
+    if (shownPicture)
+        for (int i = 0; i < st.spp.CdCount; ++i)
+            request.shownPictures << shownPicture(i);
     const ReportOutcome outcome = run(request);
     switch (outcome.failure) {
     case ReportOutcome::Failure::None:
@@ -82,7 +91,55 @@ void PrintCommand::print() {
         break;
     }
     if (outcome.failure == ReportOutcome::Failure::None && outcome.openFile)
-        opener_.openFile(outcome.file);
+        openReport(request, outcome.file);
+}
+
+void PrintCommand::openReport(const ReportRequest& request, const QString& file) {
+    // The answer may come later, from the event loop; the command lives as long as the window.
+    opener_.askHandlerFor(file, nullptr, [this, request, file](bool known) {
+        if (known && opener_.openFile(file)) return;
+        tellReportPlace(request, file);
+    });
+}
+
+void PrintCommand::tellReportPlace(const ReportRequest& request, QString file) {
+    // A page in the scratch folder goes when the program ends, unless the user keeps it.
+    bool canKeep = request.print.printtype == PrintSettings::Html;
+    for (;;) {
+        switch (reports_.tellReportPlace(file, canKeep)) {
+        case ReportDialogs::PlaceChoice::Close:
+            return;
+        case ReportDialogs::PlaceChoice::OpenFolder:
+            opener_.openFile(QFileInfo(file).absolutePath());
+            return;
+        case ReportDialogs::PlaceChoice::Keep: {
+            const QString kept = keepPage(request, file);
+            if (kept.isEmpty()) {
+                dialogs_.showMessage(st.text(Text::CouldNotWrite));
+                return;
+            }
+            file = kept;
+            canKeep = false;
+            break;
+        }
+        }
+    }
+}
+
+QString keepPage(const ReportRequest& request, const QString& page) {
+    const QString folder = keptReportPath(request, request.folders.saved(), QString());
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return QString();
+    const QDir scratch = QFileInfo(page).dir();
+    const QString kept = folder + u'/' + QFileInfo(folder).fileName() + QStringLiteral(".htm");
+    for (const QString& name : scratch.entryList(QDir::Files)) {
+        const QString to = scratch.filePath(name) == page ? kept : folder + u'/' + name;
+        QFile from(scratch.filePath(name));
+        if (!from.open(QIODevice::ReadOnly) || !writeWholeFile(to, from.readAll())) {
+            QDir(folder).removeRecursively();
+            return QString();
+        }
+    }
+    return kept;
 }
 
 PrintCommand::~PrintCommand() = default;

@@ -89,7 +89,9 @@ struct ProgramState {
     bool printschema = false;
     bool printbigcards = false;
     bool printexpl = false;
-    QString tcomm;
+    QString tcomm;          // the comment of the reports, as the print settings last showed it
+    QString readingComment; // the comment of the reading on the table (saved or opened with it)
+    QString commentDate;    // the date line under it (today's date at start-up)
     bool drawauto = false;
     bool autoDrawDue = false; // the program draws this reading's cards once the row is dealt
     qint32 CurQuer = -1;
@@ -109,6 +111,9 @@ struct ProgramState {
     QString helpFile; // the help file assigned to the program
 
     QString text(Text id) const { return texts.text(id); }
+    // The reading on the table has this comment now: the reports' comment starts with it,
+    // followed by the date line.
+    void setReadingComment(const QString& comment);
     int windowWidth() const { return windowSize.width(); }
     int windowHeight() const { return windowSize.height(); }
 };

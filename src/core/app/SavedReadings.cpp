@@ -58,8 +58,12 @@ void SavedReadings::save() {
                            st.numberofextracards != 0 ? st.DeskName : QString());
     const auto path = dialogs.chooseReadingFile(request);
     if (!path) return;
-    if (const WriteOutcome written = writeReadingFile(*path, currentReading(st, comment)); !written)
+    if (const WriteOutcome written = writeReadingFile(*path, currentReading(st, comment));
+        !written) {
         dialogs.showMessage(failureMessage(st.text(Text::CouldNotWrite), written, st.texts));
+        return;
+    }
+    if (comment != st.readingComment) st.setReadingComment(comment);
 }
 
 void SavedReadings::open() {

@@ -36,6 +36,8 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.ShowCardWidth = defaults::ShowCardWidth;
     st.ShowCardHeight = defaults::ShowCardHeight;
     st.tcomm = env.today;
+    st.commentDate = env.today;
+    st.readingComment.clear();
     st.folders = env.folders;
     st.texts = InterfaceTexts();
 

@@ -230,6 +230,8 @@ bool TableOperations::spreadCanBeLaid(const QString& spread) {
 
 void TableOperations::clearTable() {
     stopAll();
+    // The comment of the reading left behind does not go into the new one's reports.
+    if (!st.readingComment.isEmpty()) st.setReadingComment(QString());
     st.autoDrawDue = false; // a pending automatic draw belongs to the reading left behind
     observer.hideComments();
     st.controls.spreadAreaShown = false;
@@ -378,6 +380,7 @@ void TableOperations::restore(const ReadingRecord& r) {
         observer.hideComments();
     else
         observer.showComments(r.comment);
+    st.setReadingComment(r.comment);
     // Said once the table shows the reading with the deck it has now.
     if (deckMissing)
         dialogs.showMessage(st.text(Text::ReadingDeckMissing) + QStringLiteral(" '") + r.deck +

@@ -290,9 +290,14 @@ enum class Text : int {
     RestoreDone = 341, // %1 is a number of files
     RestoreStopped = 342,
     RestoreNothing = 343,
+    PrintCommentAll = 344, // the print settings' comment label: the comment goes into every kind
+    ReportNotOpened = 345, // before the report's path: no program opened it
+    ReportScratchHint = 346, // after the page's path while it lies in the scratch folder
+    OpenFolder = 347,
+    KeepReport = 348, // moves the page into Saved
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 344;
+constexpr int TextLineCount = 349;
 
 } // namespace core

@@ -13,11 +13,14 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// Scanned card pictures are often 800 pixels wide and more: the page shows them at the size of a
-// printed card, and no position is split between two sheets of paper.
-const QString printStyle =
-    QStringLiteral("<style>td img{max-width:240px;height:auto}table{break-inside:avoid;"
-                   "page-break-inside:avoid}</style>");
+// The page as printed: the comment wraps and keeps its lines, each card is shown at the size of
+// a real tarot card whatever the size of its picture (the box keeps the picture's proportions),
+// and no position is split between two sheets of paper.
+const QString printStyle = QStringLiteral(
+    "<style>pre{white-space:pre-wrap;font-family:inherit}"
+    "img.card{width:70mm;height:120mm;object-fit:contain;object-position:left top}"
+    "table{break-inside:avoid;page-break-inside:avoid}td p:first-of-type{margin-top:0.5em}"
+    "</style>");
 
 QString plain(const QString& text) {
     return text.toHtmlEscaped();
@@ -26,15 +29,6 @@ QString plain(const QString& text) {
 } // namespace
 
 QString htmlPage(const ReportRequest& r) {
-    return reportMarkup(r, QStringLiteral("<img src=\"1000.bmp\" border=\"0\" alt=\"Spread\">"),
-                        [](int i) {
-                            return QStringLiteral("<img src=") + QString::number(i) +
-                                   QStringLiteral(".bmp border=0 hspace=20>");
-                        });
-}
-
-QString reportMarkup(const ReportRequest& r, const QString& viewImage,
-                     const std::function<QString(int)>& cardImage) {
     const TSpreadParser& spp = r.spp;
     const QString name = plain(r.sprName);
     QString page;
@@ -44,12 +38,15 @@ QString reportMarkup(const ReportRequest& r, const QString& viewImage,
     page += QStringLiteral("<font size=4><b>") + name + QStringLiteral("&nbsp;&nbsp;</b></font>") +
             crlf;
     page += QStringLiteral("<PRE>") + plain(r.print.tcomm) + QStringLiteral("</PRE><br>");
-    if (r.print.printview) page += viewImage + QStringLiteral("<br>");
+    if (r.print.printview)
+        page += QStringLiteral("<img src=\"") + printViewImageName(r.print.printschema) +
+                QStringLiteral("\" border=\"0\" alt=\"Spread\"><br>");
     for (int i = 0; i < spp.CdCount; ++i) {
         page += QStringLiteral("<hr width=100%><table width=90% border=0><tr>");
         if (r.print.printbigcards)
-            page += QStringLiteral("<td align=left valign=top width=10%>") + cardImage(i) +
-                    QStringLiteral("<br></td>");
+            page += QStringLiteral("<td align=left valign=top width=10%><img src=") +
+                    printImageName(r, i) +
+                    QStringLiteral(" class=card border=0 hspace=20 alt=\"\"><br></td>");
         page += QStringLiteral("<td align=left valign=top width=90%>");
         page += QStringLiteral("<b>") + plain(positionTitle(spp, i, TitleStyle::Page)) +
                 QStringLiteral("</b><br>");

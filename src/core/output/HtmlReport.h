@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 
 namespace core {
 
@@ -12,11 +11,6 @@ namespace core {
 // its title, the card's name, its picture and its meaning, as the print settings choose. Texts the
 // user or a pack typed are escaped; a meaning text keeps its own harmless markup.
 QString htmlPage(const ReportRequest& request);
-
-// The same page with the picture tags given by the caller (the PDF sizes its pictures for the
-// paper): `viewImage` stands for the spread view, `cardImage(i)` for the picture of position i.
-QString reportMarkup(const ReportRequest& request, const QString& viewImage,
-                     const std::function<QString(int)>& cardImage);
 
 // Writes the report pictures and the page into the scratch folder, under a name made of the tick
 // count. The outcome names the page for the desktop to open, or fails when a picture of the

@@ -237,7 +237,7 @@ QStringList meaningParagraphs(const QString& text) {
     plain.replace(QChar::ParagraphSeparator, u'\n');
     QStringList paragraphs;
     for (const QString& line : plain.split(u'\n'))
-        if (!line.trimmed().isEmpty()) paragraphs << line;
+        if (const QString kept = line.trimmed(); !kept.isEmpty()) paragraphs << kept;
     return paragraphs;
 }
 

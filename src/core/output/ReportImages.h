@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 namespace core {
@@ -12,7 +13,7 @@ class TSpreadParser;
 struct ReportRequest;
 class ReportProgress;
 
-// The spread view of a report (1000.bmp): its size, and where each position's rectangle and
+// The spread view of a report (1000.png): its size, and where each position's rectangle and
 // label go, in the view's pixels.
 struct PrintViewLayout {
     int spanX = 0;
@@ -32,13 +33,20 @@ PrintViewLayout printViewLayout(const TSpreadParser& spp, QSize cardSize, int ma
 // The label of position i: its number, "S" for the only significator, "S1", "S2", ... for several.
 QString printLabel(const TSpreadParser& spp, int i);
 
-// File names in the scratch folder.
-QString printImageName(int position); // "<i>.bmp"
-inline constexpr const char* PrintViewImageName = "1000.bmp";
+// File names in the report's folder: each card's picture a JPEG file; the view a PNG file when
+// it is drawn as a schema, a JPEG file when it shows the cards' pictures.
+QString printImageName(int position);       // "<i>.jpg"
+QString printViewImageName(bool schematic); // "1000.png" or "1000.jpg"
 
-// Writes the report pictures into the scratch folder: each position's card at its full size,
-// turned when it lies reversed, and the spread view. A position whose picture cannot be read or
-// written is left out without a word; false when the spread view cannot be written.
+// A real tarot card, as "Print full size card images" prints every card whatever the pixel size
+// of its picture: at most 70 x 120 mm, in millimetres.
+inline constexpr QSizeF PrintedCardMm{70, 120};
+QSizeF printedCardSize(QSize pixels);
+
+// Writes the report pictures into the report's folder: each position's card at its full size,
+// turned when it lies reversed (the deck's JPEG file as it is, or turned without losing any of
+// its quality), and the spread view. A position whose picture cannot be read or written is left
+// out without a word; false when the spread view cannot be written.
 // When `progress` says the user has cancelled, the pictures not yet made are left out.
 bool MakePrintImages(const ReportRequest& request, const ReportProgress* progress = nullptr);
 

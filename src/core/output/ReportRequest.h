@@ -5,6 +5,8 @@
 #include "core/util/FileWriter.h"
 #include "core/util/ProgramFolders.h"
 
+#include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -36,7 +38,10 @@ struct ReportRequest {
     std::array<QString, MaxCards> CdTitle{};
     QString reversedWord; // the pack's word put after a reversed card's name
     PrintSettings print;
-    QSize cardSize;    // every position picture's size on the table
+    QSize cardSize; // every position picture's size on the table
+    // Each position's picture as the table shows it (turned when the card lies reversed), where
+    // the table has it; a report draws its view from them instead of decoding the files again.
+    QList<QImage> shownPictures;
     int markerTop = 0; // the top of the spread area's marker, in the area's content coordinates
     int pixelsPerInch = 96;     // the screen's logical pixels per inch
     QString today;              // today's date in the user's short format

@@ -34,9 +34,10 @@ QString keptReportPath(const ReportRequest& r, const QString& folder, const QStr
     // The display name comes from a language pack: it never reaches outside the folder.
     const QString base =
         defaultReadingName(r.today, r.spreadTitle, r.extraCardDeck ? r.DeskName : QString());
-    QString path = folder + u'/' + base + u'.' + extension;
+    const QString ending = extension.isEmpty() ? QString() : u'.' + extension;
+    QString path = folder + u'/' + base + ending;
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder + u'/' + base + QStringLiteral(" (%1).").arg(n) + extension;
+        path = folder + u'/' + base + QStringLiteral(" (%1)").arg(n) + ending;
     return path;
 }
 

@@ -24,7 +24,8 @@ QString positionMeaning(const ReportRequest& request, int i);
 
 // A report the user keeps (the Writer document, the PDF): in `folder`, named as a reading of
 // the same spread and deck is offered (defaultReadingName), with " (2)", " (3)", ... when that
-// name is taken. Empty when the folder cannot be made.
+// name is taken; without an extension, the name of a folder. Empty when the folder cannot be
+// made.
 QString keptReportPath(const ReportRequest& request, const QString& folder,
                        const QString& extension);
 

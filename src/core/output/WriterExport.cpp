@@ -1,17 +1,25 @@
 #include "WriterExport.h"
 
+#include "core/lang/LangPack.h"
+#include "core/output/MeaningMarkup.h"
 #include "core/output/ReportImages.h"
 #include "core/output/ReportText.h"
+#include "core/util/TextFiles.h"
 #include "platform/office/OfficeBridge.h"
 
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QUrl>
+
+#include <functional>
 
 namespace core {
 namespace {
 
 using platform::office::OfficeBridge;
 using platform::office::OfficeError;
+
+Q_LOGGING_CATEGORY(lcWriter, "quorvane.writer")
 
 constexpr int AnchoredAsCharacter = 1;
 constexpr qint64 PictureUnitsPerInch = 100;
@@ -23,43 +31,61 @@ constexpr QSize WritingArea(17000, 24000);
 // A report that cannot go on for a reason of its own (a picture that is not there).
 struct ExportFailed {};
 
+// One call sets the text's look, one inserts it with the paragraph breaks after it (the office
+// makes a paragraph of every CR and a line break of every LF). A new paragraph does not take
+// over "keep with the next paragraph": after a heading each empty paragraph, and the one that
+// follows (a picture's), is told again, so the heading stays with what comes after it.
 void insertText(OfficeBridge& office, const QString& text, const WriterFormat& format) {
-    office.setCursorProperty(QStringLiteral("CharColor"), format.color);
-    office.setCursorProperty(QStringLiteral("CharHeight"), format.height);
-    office.setCursorProperty(QStringLiteral("CharWeight"), format.weight);
-    office.insertString(text);
-    for (int i = 0; i < format.breaks; ++i)
-        office.insertParagraphBreak();
+    office.setCursorProperties({{QStringLiteral("CharColor"), format.color},
+                                {QStringLiteral("CharHeight"), format.height},
+                                {QStringLiteral("CharWeight"), format.weight},
+                                {QStringLiteral("ParaKeepTogether"), format.keepWithNext}});
+    if (!format.keepWithNext || format.breaks == 0) {
+        office.insertString(text + QString(format.breaks, u'\r'));
+        return;
+    }
+    const QVariantMap keep{{QStringLiteral("ParaKeepTogether"), true}};
+    office.insertString(text + u'\r');
+    for (int i = 1; i < format.breaks; ++i) {
+        office.setCursorProperties(keep);
+        office.insertString(QStringLiteral("\r"));
+    }
+    office.setCursorProperties(keep);
 }
 
-// One picture of the scratch folder, embedded in the document under `name`, then two paragraph
-// breaks; the name is taken out of the bitmap table again.
+// One picture of the report's folder, embedded in the document under `name` at `size`, then two
+// paragraph breaks; the name is taken out of the bitmap table again.
 void insertPicture(OfficeBridge& office, const ReportRequest& r, const QString& file,
-                   const QString& name) {
+                   const QString& name, const std::function<QSize(QSize)>& size) {
     const QString path = r.scratch + u'/' + file;
-    office.createGraphicObject();
-    office.insertByName(name, QUrl::fromLocalFile(path));
-    office.setGraphicProperty(QStringLiteral("AnchorType"), AnchoredAsCharacter);
-    office.setGraphicFromTable(name);
     const QSize pixels = QImageReader(path).size();
     if (!pixels.isValid()) throw ExportFailed{};
-    const QSize size = writerPictureSize(pixels, r.pixelsPerInch);
-    office.setGraphicProperty(QStringLiteral("Width"), size.width());
-    office.setGraphicProperty(QStringLiteral("Height"), size.height());
+    const QSize shown = size(pixels);
+    office.createGraphicObject();
+    office.insertByName(name, QUrl::fromLocalFile(path));
+    office.setGraphicFromTable(name);
+    office.setGraphicProperties({{QStringLiteral("AnchorType"), AnchoredAsCharacter},
+                                 {QStringLiteral("Height"), shown.height()},
+                                 {QStringLiteral("Width"), shown.width()}});
     office.insertTextContent();
-    office.insertParagraphBreak();
-    office.insertParagraphBreak();
+    office.insertString(QStringLiteral("\r\r"));
     office.removeByName(name);
 }
 
-// The office makes a paragraph of every CR and a line break of every LF: each line of a meaning
-// text becomes one paragraph, and the text's last line end is left to the breaks after it.
-QString documentLines(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    text.replace(u'\n', u'\r');
-    while (text.endsWith(u'\r'))
-        text.chop(1);
-    return text;
+// A meaning text as the document's paragraphs: an empty paragraph between two of the text's,
+// its lines parted by line breaks.
+QString documentParagraphs(const QString& text) {
+    return meaningParagraphs(text).join(QStringLiteral("\r\r"));
+}
+
+// The comment as the document shows it under the heading, which already holds the date: a last
+// line that is only today's date is left out.
+QString documentComment(const ReportRequest& r) {
+    QStringList lines = splitLines(r.print.tcomm);
+    if (!lines.isEmpty() && lines.last().trimmed() == r.today) lines.removeLast();
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    return lines.join(u'\r');
 }
 
 } // namespace
@@ -67,6 +93,22 @@ QString documentLines(QString text) {
 QString writerImageName(int position) {
     return (position < 10 ? QStringLiteral("ImageID0") : QStringLiteral("ImageID")) +
            QString::number(position);
+}
+
+QSize writerCardSize(QSize pixels) {
+    return (printedCardSize(pixels) * 100).toSize();
+}
+
+QLocale documentLanguage(const QString& language) {
+    if (language == QLatin1String("English"))
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    if (const std::optional<QLocale> shipped = packLocale(language)) return *shipped;
+    // Another pack is named after its language in English, as the shipped ones are.
+    for (int l = QLocale::AnyLanguage + 1; l <= QLocale::LastLanguage; ++l)
+        if (QLocale::languageToString(QLocale::Language(l))
+                .compare(language, Qt::CaseInsensitive) == 0)
+            return QLocale(QLocale::Language(l));
+    return QLocale::system();
 }
 
 QSize writerPictureSize(QSize pixels, int pixelsPerInch) {
@@ -99,21 +141,27 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
         goOn();
         progress.step(ReportStep::Building);
         office.loadComponentFromURL(QUrl(QStringLiteral("private:factory/swriter")), true);
+        office.setDocumentLanguage(documentLanguage(r.langu));
         office.createBitmapTable();
         office.createTextCursor();
 
         insertText(office, heading, writer::Heading);
+        if (const QString comment = documentComment(r); !comment.isEmpty())
+            insertText(office, comment, writer::Meaning);
+        const auto viewSize = [&r](QSize pixels) {
+            return writerPictureSize(pixels, r.pixelsPerInch);
+        };
         if (r.print.printview)
-            insertPicture(office, r, QString::fromLatin1(PrintViewImageName),
-                          QString::fromLatin1(WriterViewImageName));
+            insertPicture(office, r, printViewImageName(r.print.printschema),
+                          QString::fromLatin1(WriterViewImageName), viewSize);
         for (int i = 0; i < spp.CdCount; ++i) {
             goOn();
             insertText(office, positionTitle(spp, i, TitleStyle::Document), writer::PositionTitle);
             insertText(office, cardName(r, i), writer::CardName);
             if (r.print.printbigcards)
-                insertPicture(office, r, printImageName(i), writerImageName(i));
+                insertPicture(office, r, printImageName(r, i), writerImageName(i), writerCardSize);
             if (r.print.printexpl && !spp.CdSign[i])
-                insertText(office, documentLines(positionMeaning(r, i)), writer::Meaning);
+                insertText(office, documentParagraphs(positionMeaning(r, i)), writer::Meaning);
         }
 
         goOn();
@@ -121,15 +169,15 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
         const QString path = keptReportPath(r, r.folders.saved(), QStringLiteral("odt"));
         if (path.isEmpty()) throw ExportFailed{};
         const QUrl url = QUrl::fromLocalFile(path);
-        office.storeToURL(url);
-        office.dispose();
+        office.storeAsURL(url);
 
         progress.step(ReportStep::Opening);
-        office.loadComponentFromURL(url, false);
+        office.showDocument();
         office.release();
         outcome.failure = ReportOutcome::Failure::None;
         outcome.file = path;
-    } catch (const OfficeError&) {
+    } catch (const OfficeError& e) {
+        qCWarning(lcWriter) << "the Writer document failed:" << e.what();
         office.closeDocument();
         office.release();
     } catch (const ExportFailed&) {

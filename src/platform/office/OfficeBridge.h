@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 #include <stdexcept>
@@ -25,25 +27,26 @@ public:
     // The service manager `ob` and ob.createInstance("com.sun.star.frame.Desktop"); starts the
     // office when it is not running yet.
     virtual void createDesktop() = 0;
-    // desktop.loadComponentFromURL(url, "_blank", 0, [Hidden = hidden]): the new document while
-    // it is built (hidden), or the stored document opened for the user (visible).
+    // desktop.loadComponentFromURL(url, "_blank", 0, [Hidden = hidden]): the new document, built
+    // out of sight.
     virtual void loadComponentFromURL(const QUrl& url, bool hidden) = 0;
     // document.createInstance("com.sun.star.drawing.BitmapTable")
     virtual void createBitmapTable() = 0;
+    // document.createInstance("com.sun.star.text.Defaults").setPropertyValue("CharLocale", ...):
+    // the language of the document's text, which its default style carries
+    virtual void setDocumentLanguage(const QLocale& language) = 0;
     // text = document.getText(); cursor = text.createTextCursor()
     virtual void createTextCursor() = 0;
-    // cursor.setPropertyValue(name, value)
-    virtual void setCursorProperty(const QString& name, const QVariant& value) = 0;
-    // text.insertString(cursor, text, false)
+    // cursor.setPropertyValues(names, values): several properties in one call
+    virtual void setCursorProperties(const QVariantMap& properties) = 0;
+    // text.insertString(cursor, text, false); every CR in the text starts a new paragraph
     virtual void insertString(const QString& text) = 0;
-    // text.insertControlCharacter(cursor, PARAGRAPH_BREAK, false)
-    virtual void insertParagraphBreak() = 0;
     // graphic = document.createInstance("com.sun.star.text.TextGraphicObject")
     virtual void createGraphicObject() = 0;
     // bitmap table.insertByName(name, picture file URL)
     virtual void insertByName(const QString& name, const QUrl& picture) = 0;
-    // graphic.setPropertyValue(name, value)
-    virtual void setGraphicProperty(const QString& name, const QVariant& value) = 0;
+    // graphic.setPropertyValues(names, values); "AnchorType" as a number (1: as a character)
+    virtual void setGraphicProperties(const QVariantMap& properties) = 0;
     // graphic.setPropertyValue("GraphicURL", bitmap table.getByName(name)): the graphic shows the
     // document's own copy of the picture, so the stored document carries the picture itself.
     virtual void setGraphicFromTable(const QString& name) = 0;
@@ -51,10 +54,11 @@ public:
     virtual void insertTextContent() = 0;
     // bitmap table.removeByName(name)
     virtual void removeByName(const QString& name) = 0;
-    // document.storeToURL(url, [Hidden = true])
-    virtual void storeToURL(const QUrl& url) = 0;
-    // document.dispose()
-    virtual void dispose() = 0;
+    // document.storeAsURL(url, []): the document is stored and from then on belongs to that file
+    virtual void storeAsURL(const QUrl& url) = 0;
+    // frame.getContainerWindow().setVisible(true) and toFront(), with the document's frame: the
+    // document just stored is shown to the user, who keeps it; the bridge lets go of it
+    virtual void showDocument() = 0;
 
     // After a failure: closes a document that is still held, so no hidden document stays behind
     // in the office. Never throws.

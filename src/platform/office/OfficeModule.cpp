@@ -12,18 +12,18 @@ public:
     void createDesktop() override { fail(); }
     void loadComponentFromURL(const QUrl&, bool) override { fail(); }
     void createBitmapTable() override { fail(); }
+    void setDocumentLanguage(const QLocale&) override { fail(); }
     void createTextCursor() override { fail(); }
-    void setCursorProperty(const QString&, const QVariant&) override { fail(); }
+    void setCursorProperties(const QVariantMap&) override { fail(); }
     void insertString(const QString&) override { fail(); }
-    void insertParagraphBreak() override { fail(); }
     void createGraphicObject() override { fail(); }
     void insertByName(const QString&, const QUrl&) override { fail(); }
-    void setGraphicProperty(const QString&, const QVariant&) override { fail(); }
+    void setGraphicProperties(const QVariantMap&) override { fail(); }
     void setGraphicFromTable(const QString&) override { fail(); }
     void insertTextContent() override { fail(); }
     void removeByName(const QString&) override { fail(); }
-    void storeToURL(const QUrl&) override { fail(); }
-    void dispose() override { fail(); }
+    void storeAsURL(const QUrl&) override { fail(); }
+    void showDocument() override { fail(); }
     void closeDocument() noexcept override {}
     void release() noexcept override {}
     void cancel() noexcept override {}

@@ -8,7 +8,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <com/sun/star/awt/XTopWindow.hpp>
+#include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/bridge/XBridge.hpp>
@@ -20,19 +23,22 @@
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XDesktop.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
-#include <com/sun/star/text/ControlCharacter.hpp>
 #include <com/sun/star/text/TextContentAnchorType.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
+#include <com/sun/star/util/XChangesBatch.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
@@ -88,6 +94,35 @@ uno::Any toAny(const QVariant& value) {
     default:
         return uno::Any(ou(value.toString()));
     }
+}
+
+// Property names and values in the order of the map (by name), the order the office wants.
+uno::Sequence<OUString> names(const QVariantMap& properties) {
+    uno::Sequence<OUString> all(sal_Int32(properties.size()));
+    int i = 0;
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        all.getArray()[i++] = ou(it.key());
+    return all;
+}
+
+uno::Sequence<uno::Any> values(const QVariantMap& properties) {
+    uno::Sequence<uno::Any> all(sal_Int32(properties.size()));
+    int i = 0;
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        all.getArray()[i++] = toAny(it.value());
+    return all;
+}
+
+// Several properties in one call where the object takes them so, else one by one.
+void setProperties(const Reference<uno::XInterface>& object, const uno::Sequence<OUString>& names,
+                   const uno::Sequence<uno::Any>& values) {
+    if (Reference<css::beans::XMultiPropertySet> all{object, UNO_QUERY}; all.is()) {
+        all->setPropertyValues(names, values);
+        return;
+    }
+    Reference<css::beans::XPropertySet> each(object, UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < names.getLength(); ++i)
+        each->setPropertyValue(names[i], values[i]);
 }
 
 uno::Sequence<css::beans::PropertyValue> hiddenArgument(bool hidden) {
@@ -325,7 +360,28 @@ struct UnoOffice::State {
         remote.set(bridge->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
         ob = remote->getServiceManager();
         if (!ob.is()) throw OfficeError("the office has no service manager");
+        skipThumbnails();
         return true;
+    }
+
+    // The office's own profile stores documents without the picture of their first page, which
+    // costs more than anything else in storing a document with scanned cards.
+    void skipThumbnails() {
+        Reference<css::lang::XMultiServiceFactory> provider(
+            ob->createInstanceWithContext("com.sun.star.configuration.ConfigurationProvider",
+                                          remote),
+            UNO_QUERY_THROW);
+        css::beans::PropertyValue path;
+        path.Name = "nodepath";
+        path.Value <<= OUString("/org.openoffice.Office.Common/Save/Document");
+        uno::Any argument(path);
+        Reference<css::beans::XPropertySet> node(
+            provider->createInstanceWithArguments(
+                "com.sun.star.configuration.ConfigurationUpdateAccess",
+                uno::Sequence<uno::Any>(&argument, 1)),
+            UNO_QUERY_THROW);
+        node->setPropertyValue("GenerateThumbnail", uno::Any(false));
+        Reference<css::util::XChangesBatch>(node, UNO_QUERY_THROW)->commitChanges();
     }
 
     // Connects to the office started above, retrying until it answers or the time is up.
@@ -342,7 +398,8 @@ struct UnoOffice::State {
                 if (now - *goneSince > std::chrono::seconds(5))
                     throw OfficeError("the office ended before it could be reached");
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(25)); // it starts in well under a second
         }
     }
 
@@ -351,8 +408,19 @@ struct UnoOffice::State {
                     UNO_QUERY_THROW);
     }
 
-    // The documents the office holds: the user's (opened for them, or by them), and the hidden
-    // ones this program was building when a run was cancelled or killed.
+    // The window a document is shown in.
+    static Reference<css::awt::XWindow>
+    containerWindow(const Reference<uno::XInterface>& document) {
+        Reference<css::frame::XModel> model(document, UNO_QUERY);
+        if (!model.is()) return {};
+        Reference<css::frame::XController> controller = model->getCurrentController();
+        if (!controller.is()) return {};
+        Reference<css::frame::XFrame> frame = controller->getFrame();
+        return frame.is() ? frame->getContainerWindow() : Reference<css::awt::XWindow>();
+    }
+
+    // The documents the office holds: the user's (shown to them, or opened by them), and the
+    // hidden ones this program was building when a run was cancelled or killed.
     struct Documents {
         int users = 0;
         std::vector<Reference<css::util::XCloseable>> abandoned;
@@ -363,13 +431,10 @@ struct UnoOffice::State {
             ob->createInstanceWithContext("com.sun.star.frame.Desktop", remote), UNO_QUERY_THROW);
         Reference<css::container::XEnumeration> each = all->getComponents()->createEnumeration();
         while (each->hasMoreElements()) {
-            Reference<css::frame::XModel> model(each->nextElement(), UNO_QUERY);
-            bool hidden = false;
-            if (model.is())
-                for (const css::beans::PropertyValue& argument : model->getArgs())
-                    if (argument.Name == "Hidden") argument.Value >>= hidden;
-            Reference<css::util::XCloseable> closeable(model, UNO_QUERY);
-            if (hidden && closeable.is())
+            const Reference<uno::XInterface> document(each->nextElement(), UNO_QUERY);
+            Reference<css::awt::XWindow2> window(containerWindow(document), UNO_QUERY);
+            Reference<css::util::XCloseable> closeable(document, UNO_QUERY);
+            if (window.is() && !window->isVisible() && closeable.is())
                 found.abandoned.push_back(closeable);
             else
                 ++found.users;
@@ -545,26 +610,28 @@ void UnoOffice::createTextCursor() {
     });
 }
 
-void UnoOffice::setCursorProperty(const QString& name, const QVariant& value) {
-    if (!d->cursor.is()) throw OfficeError("setPropertyValue: no cursor");
+void UnoOffice::setDocumentLanguage(const QLocale& language) {
+    d->requireDocument();
     d->guarded("setPropertyValue", d->options.callTimeoutMs, [&] {
-        Reference<css::beans::XPropertySet>(d->cursor, UNO_QUERY_THROW)
-            ->setPropertyValue(ou(name), toAny(value));
+        const QStringList parts = language.bcp47Name().split(u'-');
+        const QString country = QLocale::territoryToCode(language.territory());
+        css::lang::Locale locale(ou(parts.value(0)), ou(country), OUString());
+        Reference<css::beans::XPropertySet>(
+            d->documentFactory->createInstance("com.sun.star.text.Defaults"), UNO_QUERY_THROW)
+            ->setPropertyValue("CharLocale", uno::Any(locale));
     });
+}
+
+void UnoOffice::setCursorProperties(const QVariantMap& properties) {
+    if (!d->cursor.is()) throw OfficeError("setPropertyValues: no cursor");
+    d->guarded("setPropertyValues", d->options.callTimeoutMs,
+               [&] { setProperties(d->cursor, names(properties), values(properties)); });
 }
 
 void UnoOffice::insertString(const QString& text) {
     if (!d->cursor.is()) throw OfficeError("insertString: no cursor");
     d->guarded("insertString", d->options.callTimeoutMs,
                [&] { d->text->insertString(d->cursor, ou(text), false); });
-}
-
-void UnoOffice::insertParagraphBreak() {
-    if (!d->cursor.is()) throw OfficeError("insertControlCharacter: no cursor");
-    d->guarded("insertControlCharacter", d->options.callTimeoutMs, [&] {
-        d->text->insertControlCharacter(d->cursor, css::text::ControlCharacter::PARAGRAPH_BREAK,
-                                        false);
-    });
 }
 
 void UnoOffice::createGraphicObject() {
@@ -581,14 +648,16 @@ void UnoOffice::insertByName(const QString& name, const QUrl& picture) {
                [&] { d->bitmaps->insertByName(ou(name), uno::Any(urlText(picture))); });
 }
 
-void UnoOffice::setGraphicProperty(const QString& name, const QVariant& value) {
-    if (!d->graphic.is()) throw OfficeError("setPropertyValue: no graphic");
-    d->guarded("setPropertyValue", d->options.callTimeoutMs, [&] {
+void UnoOffice::setGraphicProperties(const QVariantMap& properties) {
+    if (!d->graphic.is()) throw OfficeError("setPropertyValues: no graphic");
+    d->guarded("setPropertyValues", d->options.callTimeoutMs, [&] {
+        uno::Sequence<uno::Any> all = values(properties);
         // The anchor is an enumeration on this side of the bridge.
-        const uno::Any any = name == QLatin1String("AnchorType")
-                                 ? uno::Any(css::text::TextContentAnchorType(value.toInt()))
-                                 : toAny(value);
-        d->graphic->setPropertyValue(ou(name), any);
+        int i = 0;
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it, ++i)
+            if (it.key() == QLatin1String("AnchorType"))
+                all.getArray()[i] = uno::Any(css::text::TextContentAnchorType(it.value().toInt()));
+        setProperties(d->graphic, names(properties), all);
     });
 }
 
@@ -613,19 +682,24 @@ void UnoOffice::removeByName(const QString& name) {
                [&] { d->bitmaps->removeByName(ou(name)); });
 }
 
-void UnoOffice::storeToURL(const QUrl& url) {
+void UnoOffice::storeAsURL(const QUrl& url) {
     d->requireDocument();
-    d->guarded("storeToURL", d->options.callTimeoutMs, [&] {
+    d->guarded("storeAsURL", d->options.callTimeoutMs, [&] {
         Reference<css::frame::XStorable>(d->document, UNO_QUERY_THROW)
-            ->storeToURL(urlText(url), hiddenArgument(true));
+            ->storeAsURL(urlText(url), uno::Sequence<css::beans::PropertyValue>());
     });
 }
 
-void UnoOffice::dispose() {
+void UnoOffice::showDocument() {
     d->requireDocument();
-    Reference<css::lang::XComponent> document = d->document;
+    d->guarded("setVisible", d->options.callTimeoutMs, [&] {
+        Reference<css::awt::XWindow> window = State::containerWindow(d->document);
+        if (!window.is()) throw OfficeError("the document has no window");
+        window->setVisible(true);
+        if (Reference<css::awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();
+    });
+    // The program keeps no reference to a document it has shown to the user.
     d->forgetDocument();
-    d->guarded("dispose", d->options.callTimeoutMs, [&] { document->dispose(); });
 }
 
 void UnoOffice::closeDocument() noexcept {
@@ -696,6 +770,7 @@ void UnoOffice::shutDown() noexcept {
         } catch (...) {
         }
     }
+    bool ended = false;
     if (d->ob.is()) {
         try {
             d->guarded("terminate", 3000, [&] {
@@ -707,12 +782,22 @@ void UnoOffice::shutDown() noexcept {
                 const State::Documents found = d->documents();
                 if (!d->options.headless && found.users > 0) return;
                 d->closeAbandoned(found);
-                desktop->terminate();
+                ended = desktop->terminate();
+                if (!ended) ended = d->pid > 0; // refused: an office of its own is ended below
             });
         } catch (...) {
         }
     }
     d->dropConnection();
+    // An office this bridge started and that holds nothing of the user's does not outlive the
+    // program, even when it refused to end.
+    if (ended && processAlive(d->pid)) {
+        const auto until = Clock::now() + std::chrono::seconds(2);
+        while (processAlive(d->pid) && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::lock_guard lock(d->mutex);
+        if (processAlive(d->pid) && d->processGroup > 0) ::kill(-pid_t(d->processGroup), SIGKILL);
+    }
 }
 
 } // namespace platform::office

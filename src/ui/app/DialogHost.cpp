@@ -35,6 +35,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace ui {
 
@@ -119,8 +120,13 @@ void DialogHost::openMeaning(int card, bool reversed, const QString& position) {
 }
 
 std::optional<core::PrintSettings>
-DialogHost::choosePrintSettings(const core::PrintSettings& current) {
+DialogHost::choosePrintSettings(const core::PrintSettings& current,
+                                const std::function<void()>& writerShown) {
     TForm18 dialog(current, st.texts, window_);
+    if (writerShown) {
+        QObject::connect(&dialog, &TForm18::writerShown, &dialog, writerShown);
+        if (dialog.writerButton->isChecked()) writerShown();
+    }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.settings();
 }
@@ -128,6 +134,25 @@ DialogHost::choosePrintSettings(const core::PrintSettings& current) {
 core::ReportOutcome DialogHost::runReport(const ReportWork& work,
                                           const std::function<void()>& cancel) {
     return ui::runReport(work, cancel, st.texts, window_);
+}
+
+DialogHost::PlaceChoice DialogHost::tellReportPlace(const QString& path, bool canKeep) {
+    QString text = st.text(Text::ReportNotOpened) + QStringLiteral("\n\n") +
+                   QDir::toNativeSeparators(QDir::cleanPath(path));
+    if (canKeep) text += QStringLiteral("\n\n") + st.text(Text::ReportScratchHint);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quorvane"), text,
+                    QMessageBox::NoButton, window_);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse); // the path can be copied
+    QPushButton* open = box.addButton(st.text(Text::OpenFolder), QMessageBox::ActionRole);
+    QPushButton* keep =
+        canKeep ? box.addButton(st.text(Text::KeepReport), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* close = box.addButton(st.text(Text::Close), QMessageBox::RejectRole);
+    box.setDefaultButton(keep ? keep : open);
+    box.setEscapeButton(close);
+    box.exec();
+    if (box.clickedButton() == open) return PlaceChoice::OpenFolder;
+    if (keep && box.clickedButton() == keep) return PlaceChoice::Keep;
+    return PlaceChoice::Close;
 }
 
 std::optional<QString> DialogHost::askComment() {

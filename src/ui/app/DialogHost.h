@@ -40,9 +40,11 @@ public:
     void warnExtraDeck() override;
 
     std::optional<core::PrintSettings>
-    choosePrintSettings(const core::PrintSettings& current) override;
+    choosePrintSettings(const core::PrintSettings& current,
+                        const std::function<void()>& writerShown) override;
     core::ReportOutcome runReport(const ReportWork& work,
                                   const std::function<void()>& cancel) override;
+    PlaceChoice tellReportPlace(const QString& path, bool canKeep) override;
 
     std::optional<PictureFile> choosePictureFile(const PictureFileRequest& request) override;
     void putOnClipboard(const QImage& picture) override;

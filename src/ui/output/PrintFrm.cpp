@@ -56,7 +56,7 @@ TForm18::TForm18(const PrintSettings& current, const core::InterfaceTexts& texts
     CheckBox3 = new QCheckBox(texts.text(Text::PrintExplanations), this);
     CheckBox3->setGeometry(24, 224, 217, 17);
 
-    Label1 = new QLabel(texts.text(Text::PrintComment), this);
+    Label1 = new QLabel(texts.text(Text::PrintCommentAll), this);
     Label1->setGeometry(252, 8, 165, 36);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -82,19 +82,16 @@ TForm18::TForm18(const PrintSettings& current, const core::InterfaceTexts& texts
     (current.printschema ? schematicButton : picturesButton)->setChecked(true);
     CheckBox2->setChecked(current.printbigcards);
     CheckBox3->setChecked(current.printexpl);
-    RadioGroup1Click();
     CheckBox1Click();
 
-    for (QRadioButton* kind : kinds)
-        connect(kind, &QRadioButton::toggled, this, &TForm18::RadioGroup1Click);
+    connect(writerButton, &QRadioButton::toggled, this, &TForm18::RadioGroup1Click);
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm18::CheckBox1Click);
     htmlButton->setFocus();
 }
 
+// Every kind of report shows the comment; the office starts when the Writer kind is chosen.
 void TForm18::RadioGroup1Click() {
-    const bool comment = !writerButton->isChecked();
-    Label1->setEnabled(comment);
-    Memo1->setEnabled(comment);
+    if (writerButton->isChecked()) emit writerShown();
 }
 
 void TForm18::CheckBox1Click() {

@@ -43,8 +43,11 @@ public:
     QPushButton* Button1;  // OK
     QPushButton* Button2;  // Cancel
 
+signals:
+    // The user has chosen the Writer kind.
+    void writerShown();
+
 private:
-    // The comment belongs to the page and the PDF, not to the Writer document.
     void RadioGroup1Click();
     void CheckBox1Click();
 };

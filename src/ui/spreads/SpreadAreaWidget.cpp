@@ -54,6 +54,15 @@ void SpreadAreaWidget::rebuild() {
     content_->resize(layout.extent);
 }
 
+QImage SpreadAreaWidget::shownPicture(int i) {
+    const core::TSpreadParser& spp = st.spp;
+    if (i < 0 || i >= spp.CdCount || i >= core::MaxCards || !crdbmp[i] || !spp.CdChosen[i] ||
+        !spp.CdOpened[i])
+        return QImage();
+    return pictures_.picture(st.folders.cardPicture(st.DeskName, spp.CdCard[i]), crdbmp[i]->size(),
+                             spp.CdReversed[i]);
+}
+
 void SpreadAreaWidget::renderPosition(int i) {
     if (i < 0 || i >= core::MaxCards) return;
     PositionImage* image = crdbmp[i];

@@ -32,6 +32,9 @@ public:
     void rebuild();
     // Draws position i from the state: empty frame with its label, card back or card face.
     void renderPosition(int i);
+    // The face-up card at position i as the area shows it (from the picture cache); null when the
+    // position shows no card's face.
+    QImage shownPicture(int i);
     // Redraws the empty positions in the table colour.
     void repaintEmptyPositions();
     void applyTips();

@@ -134,6 +134,26 @@ private slots:
         QCOMPARE(colourAt(schema, {s.cards[2].left(), s.cards[2].center().y()}), QColor(Qt::white));
     }
 
+    // A deck of PNG pictures keeps them PNG files, in the folder and in the page.
+    void pngDeckPictures() {
+        QTemporaryDir dir;
+        layProgramFolder(dir.path(), {});
+        QImage drawn(40, 60, QImage::Format_RGB32);
+        drawn.fill(Qt::blue);
+        QPainter(&drawn).fillRect(0, 0, 20, 30, Qt::red);
+        QDir().mkpath(dir.path() + "/Pics/Deck");
+        for (int card : {3, 5})
+            QVERIFY(drawn.save(dir.path() + QStringLiteral("/Pics/Deck/%1.png").arg(card)));
+        const ReportRequest r = reading(dir.path(), {3, 5}, {false, true});
+        QVERIFY(MakePrintImages(r));
+        QCOMPARE(printImageName(r, 1), QStringLiteral("1.png"));
+        QCOMPARE(QImageReader(dir.path() + "/Temp/0.png").format(), QByteArray("png"));
+        QCOMPARE(QImage(dir.path() + "/Temp/0.png").pixelColor(2, 2), QColor(Qt::red));
+        QCOMPARE(QImage(dir.path() + "/Temp/1.png").pixelColor(2, 2), QColor(Qt::blue));
+        QCOMPARE(QImage(dir.path() + "/Temp/1.png").pixelColor(37, 57), QColor(Qt::red));
+        QVERIFY(htmlPage(r).contains("<img src=1.png class=card"));
+    }
+
     // A reversed scan keeps its source's quality (libjpeg's quality is read back from the file)
     // and its size, less the pixels at its edges that do not fill a whole block of the file.
     void turnedPictureKeepsItsQuality_data() {

@@ -92,8 +92,8 @@ QString printImageName(const ReportRequest& r, int position) {
     // A deck of drawn pictures (PNG) keeps them so; scans, and anything else, are JPEG files.
     const QString source = r.folders.cardPicture(r.DeskName, r.spp.CdCard[position]);
     return QString::number(position) + (source.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
-                                             ? QStringLiteral(".png")
-                                             : QStringLiteral(".jpg"));
+                                            ? QStringLiteral(".png")
+                                            : QStringLiteral(".jpg"));
 }
 
 QString printViewImageName(bool schematic) {
@@ -212,7 +212,7 @@ bool MakePrintImages(const ReportRequest& r, const ReportProgress* progress) {
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label);
     }
     painter.end();
-    const QByteArray file = schematic ? encoded(view, "png") : encoded(view, "jpg", ViewQuality);
+    const QByteArray file = schematic ? pngBytes(view) : platform::encodeJpeg(view, ViewQuality);
     return !file.isEmpty() && writeScratchFile(folder + printViewImageName(schematic), file);
 }
 

@@ -33,9 +33,10 @@ PrintViewLayout printViewLayout(const TSpreadParser& spp, QSize cardSize, int ma
 // The label of position i: its number, "S" for the only significator, "S1", "S2", ... for several.
 QString printLabel(const TSpreadParser& spp, int i);
 
-// File names in the report's folder: each card's picture a JPEG file; the view a PNG file when
-// it is drawn as a schema, a JPEG file when it shows the cards' pictures.
-QString printImageName(int position);       // "<i>.jpg"
+// File names in the report's folder: each card's picture a JPEG file ("<i>.jpg"), or a PNG file
+// ("<i>.png") for a deck of PNG pictures; the view a PNG file when it is drawn as a schema, a JPEG
+// file when it shows the cards' pictures.
+QString printImageName(const ReportRequest& request, int position);
 QString printViewImageName(bool schematic); // "1000.png" or "1000.jpg"
 
 // A real tarot card, as "Print full size card images" prints every card whatever the pixel size

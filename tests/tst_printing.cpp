@@ -484,7 +484,7 @@ private slots:
 
         // A Writer document; the office the program used ends with the window.
         html = false;
-        w.Print1->trigger();
+        w.action(ui::Command::Print)->trigger();
         QVERIFY(writer->calls.contains("showDocument"));
         QCOMPARE(writer->shutDowns, 0);
         w.close();

@@ -156,7 +156,7 @@ bool MakePrintImages(const ReportRequest& r, const ReportProgress* progress) {
         pool.start([&r, &v, &made, &folder, schematic, progress, i] {
             if (progress && progress->cancelled()) return;
             const int card = r.spp.CdCard[i];
-            const std::optional<QByteArray> bytes =
+            const Result<QByteArray> bytes =
                 readFileBytes(r.folders.cardPicture(r.DeskName, card), MaxPictureBytes);
             if (!bytes) return;
             // A reversed card is turned by half a turn, in its file and in the view.

@@ -102,7 +102,7 @@ void TForm1::FormCreate() {
     print_ = std::make_unique<core::PrintCommand>(st, *dialogs_, *dialogs_, *opener_, *clock_,
                                                   [this] { return office_->bridge(); });
     print_->prepareOffice = [this] { office_->prepare(); };
-    print_->shownPicture = [this](int i) { return ScrollBox1->shownPicture(i); };
+    print_->shownPicture = [this](int i) { return screen_->ScrollBox1->shownPicture(i); };
     print_->pixelsPerInch = [this] {
         const QScreen* shown = QWidget::screen();
         return shown ? qRound(shown->logicalDotsPerInch()) : 96;

@@ -245,7 +245,7 @@ int main(int argc, char* argv[]) {
         // As the program does: the table's own pictures serve the view.
         request.shownPictures.clear();
         for (int i = 0; i < st.spp.CdCount; ++i)
-            request.shownPictures << w.ScrollBox1->shownPicture(i);
+            request.shownPictures << w.screen().ScrollBox1->shownPicture(i);
         Quiet quiet;
         core::PrintinHTMLformat(request, quiet);
         ours.push_back(t.nsecsElapsed() / 1e6);

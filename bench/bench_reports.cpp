@@ -20,6 +20,7 @@
 #include "platform/ShellOpener.h"
 #include "platform/office/OfficeBridge.h"
 #include "ui/app/TableFrm.h"
+#include "ui/app/TableScreen.h"
 #include "ui/output/PrintFrm.h"
 #include "ui/spreads/SpreadAreaWidget.h"
 

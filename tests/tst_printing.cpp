@@ -6,6 +6,7 @@
 #include "core/app/ProgramState.h"
 #include "core/app/ReportDialogs.h"
 #include "core/app/TableOperations.h"
+#include "core/lang/TextIds.h"
 #include "core/output/ReportFolder.h"
 #include "platform/Clock.h"
 #include "platform/ShellOpener.h"
@@ -326,7 +327,7 @@ private slots:
         connect(&dialog, &ui::TForm18::writerShown, [&] { ++writerShown; });
         dialog.writerButton->setChecked(true);
         QCOMPARE(writerShown, 1);
-        QCOMPARE(dialog.Label1->text(), QStringLiteral("T264"));
+        QCOMPARE(dialog.Label1->text(), QStringLiteral("T%1").arg(int(core::Text::PrintCommentAll)));
         PrintSettings chosen = dialog.settings();
         QCOMPARE(chosen.printtype, int(PrintSettings::Writer));
         QVERIFY(!chosen.printview && !chosen.printschema);

@@ -250,7 +250,7 @@ private slots:
         reports.answer->printbigcards = true;
         reports.placeAnswers = {ReportDialogs::PlaceChoice::Keep,
                                 ReportDialogs::PlaceChoice::OpenFolder};
-        command->Print1Click();
+        command->print();
         const QString kept = dir.path() + "/Saved/13.12.2026 - T141";
         QCOMPARE(reports.places.size(), 2);
         QVERIFY(reports.places[0].startsWith(dir.path() + "/Temp/report-"));
@@ -265,7 +265,7 @@ private slots:
         reports.places.clear();
         opener.opened.clear();
         reports.answer = settings(PrintSettings::Pdf);
-        command->Print1Click();
+        command->print();
         QCOMPARE(reports.places, QStringList{dir.path() + "/Saved/13.12.2026 - T141.pdf"});
         QVERIFY(opener.opened.isEmpty());
     }
@@ -275,10 +275,10 @@ private slots:
         int prepared = 0;
         command->prepareOffice = [&] { ++prepared; };
         reports.answer.reset();
-        command->Print1Click();
+        command->print();
         QCOMPARE(prepared, 0);
         reports.writerChosen = true;
-        command->Print1Click();
+        command->print();
         QCOMPARE(prepared, 1);
     }
 

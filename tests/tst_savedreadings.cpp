@@ -493,7 +493,7 @@ private slots:
         view.commentAnswers.push_back(QStringLiteral("Will it rain?\r\nSoon?"));
         const QString path = dir.filePath("Saved/comment.reading");
         view.fileAnswers.push_back(path);
-        readings->Savecurrentreading1Click();
+        readings->save();
         QCOMPARE(st.tcomm, QStringLiteral("Will it rain?\r\nSoon?\r\n31/12/2024"));
 
         playReading("Three");

@@ -1,9 +1,11 @@
 // Checks of the data that ships beside the program: a broken pack or spread shows up here.
 #include "core/lang/InterfaceTexts.h"
+#include "core/lang/Mnemonics.h"
 #include "core/spreads/Catalogue.h"
 #include "core/spreads/TSpreadParser.h"
 #include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
+#include "ui/app/MainMenu.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -175,8 +177,35 @@ private slots:
             }
     }
 
+    // Every caption of the menus has an Alt letter, and no two captions of the same menu (or of
+    // the menu bar) share one, in every pack.
+    void menuLettersUniqueInEachMenu() {
+        QStringList faults;
+        for (const QString& language : languages) {
+            const auto list = core::readTextLines(data + "/Langs/" + language + "/List.lng",
+                                                  core::TextLimit::LanguageFile);
+            QVERIFY2(list, qPrintable(language));
+            for (const auto& group : ui::MainMenu::captionGroups()) {
+                QHash<QChar, QString> taken;
+                for (const core::Text id : group) {
+                    const QString caption = list->value(int(id)).trimmed();
+                    const QChar letter = core::mnemonicLetter(caption);
+                    if (letter.isNull())
+                        faults << language + ": no letter in \"" + caption + '"';
+                    else if (taken.contains(letter))
+                        faults << language + ": \"" + caption + "\" and \"" + taken[letter] +
+                                      "\" share " + letter;
+                    else
+                        taken.insert(letter, caption);
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // Every menu path in the help ("Readings › Save" and the like) is made of captions of the same
-    // pack, so the help never sends a reader to an item its menus do not show.
+    // pack (as the menu shows them, without the "&" of the Alt letter), so the help never sends a
+    // reader to an item its menus do not show.
     void helpMenuPathsAreCaptions() {
         static const QRegularExpression menuSpan(QStringLiteral("<span class=\"menu\">(.*?)</span>"),
                                                  QRegularExpression::DotMatchesEverythingOption);
@@ -184,7 +213,7 @@ private slots:
         for (const QString& language : languages) {
             QSet<QString> captions;
             for (const QString& line : readText(data + "/Langs/" + language + "/List.lng").split('\n'))
-                captions << line.simplified();
+                captions << core::withoutMnemonic(line.simplified());
             const QDir help(data + "/help/" + language);
             const QStringList pages = help.entryList({"*.html"}, QDir::Files);
             QVERIFY2(!pages.isEmpty(), qPrintable(language));

@@ -401,7 +401,8 @@ private slots:
             cards.insert(st.spp.CdCard[i]);
         }
         QCOMPARE(int(cards.size()), 3);
-        QCOMPARE(tableLabels(st).prompt, QStringLiteral("T65"));
+        // Every card lies face up: the prompt says so.
+        QCOMPARE(tableLabels(st).prompt, st.text(Text::AllFaceUp));
         QVERIFY(st.AdditAllowed);
     }
 

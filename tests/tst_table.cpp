@@ -3,6 +3,9 @@
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
 #include "core/spreads/SpreadArea.h"
+#include "core/util/Contrast.h"
+
+#include <QColorDialog>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,7 +37,7 @@ private slots:
         QCOMPARE(g.scrollBox, QRect(150, 200, 874, 545));
         QCOMPARE(g.panel1, QRect(0, 198, 1024, 2));
         QCOMPARE(g.panel2, QRect(148, 200, 2, 545));
-        QCOMPARE(g.label2, QRect(10, 270, 118, 475));
+        QCOMPARE(g.label2, QRect(8, 270, 132, 475));
         QCOMPARE(g.label4, QRect(784, 10, 220, 24));
         QCOMPARE(g.speedButton1, QPoint(421, 648));
         QCOMPARE(g.speedButton2, QPoint(522, 648));
@@ -65,6 +68,26 @@ private slots:
         QCOMPARE(isBluish(color), bluish);
         QCOMPARE(indicatorColor(color, defaults::IndicatorNavy),
                  bluish ? defaults::IndicatorGrey : defaults::IndicatorNavy);
+    }
+
+    // The table's texts read on the default table and on every colour the colour dialog offers:
+    // the name, the prompt and the buttons at 4.5:1 at least, a greyed-out button at 3:1 and
+    // dimmer than an enabled one.
+    void tableTextsReadOnEveryOfferedColour() {
+        QList<QColor> tables{QColor::fromRgb(rgbFromColorRef(defaults::TableColor))};
+        for (int i = 0; i < 48; ++i)
+            tables << QColorDialog::standardColor(i);
+        for (const QColor& table : tables) {
+            const TableTextColours c = tableTextColours(table);
+            const QByteArray where = table.name().toLatin1();
+            QVERIFY2(contrastRatio(c.name, table) >= ReadableContrast, where);
+            QVERIFY2(contrastRatio(c.prompt, table) >= ReadableContrast, where);
+            QVERIFY2(contrastRatio(c.button, table) >= ReadableContrast, where);
+            QVERIFY2(contrastRatio(c.buttonDisabled, table) >= DisabledContrast, where);
+            QVERIFY2(contrastRatio(c.buttonDisabled, table) < contrastRatio(c.button, table), where);
+        }
+        // The dark green table keeps its aqua name.
+        QCOMPARE(tableTextColours(tables.first()).name, QColor(0, 255, 255));
     }
 
     void colourConversionRoundTrip() {

@@ -3,11 +3,14 @@
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
 #include "platform/ShellOpener.h"
+#include "core/app/TableKeys.h"
 #include "ui/app/SessionEnd.h"
+#include "ui/app/TableButton.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
 #include "ui/app/TableScreen.h"
 #include "ui/common/ListChoiceDialog.h"
+#include "ui/meanings/ShowForm.h"
 #include "ui/meanings/SeCard.h"
 #include "ui/spreads/PositionImage.h"
 #include "ui/spreads/SelectSp.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -288,8 +292,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QTRY_COMPARE(messages.texts.size(), 1);
             QVERIFY(messages.texts[0].startsWith(QStringLiteral("The language pack is damaged")));
-            QCOMPARE(w.menu(ui::Menu::Readings)->title(), QStringLiteral("Readings"));
-            QCOMPARE(w.action(ui::Command::Contents)->text(), QStringLiteral("Contents"));
+            QCOMPARE(w.menu(ui::Menu::Readings)->title(), QStringLiteral("&Readings"));
+            QCOMPARE(w.action(ui::Command::Contents)->text(), QStringLiteral("&Contents"));
             QCOMPARE(w.screen().SpeedButton1->text(), QStringLiteral("Shuffle"));
             QCOMPARE(w.state().Spreads, QStringList());
             QCOMPARE(w.canvas()->grab().toImage().pixelColor(5, 5), QColor(17, 85, 17));
@@ -443,6 +447,72 @@ private slots:
         QVERIFY(!QFileInfo::exists(scratch));
         QVERIFY(messages.texts.isEmpty());
 #endif
+    }
+
+    // A reading made with the keys through the window: Tab reaches the Shuffle button and Space
+    // presses it, the keys then stay where they act (Stop, then the table), the arrows and Enter
+    // draw from the row, Tab marks a position and Enter turns it up and opens its meaning; F10
+    // opens the first menu and Ctrl+Q is Exit's.
+    void keyboardReadingThroughTheWindow() {
+        auto pacer = std::make_shared<SteppingPacer>();
+        TForm1::Options o = options();
+        o.pacer = pacer;
+        o.settingsFile = dir.filePath("settings/keys.reg"); // the options as they start
+        TForm1 w(o);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto& st = w.state();
+        auto& screen = w.screen();
+        QCOMPARE(QApplication::focusWidget(), w.canvas());
+        st.cuttingdeck = true;
+        w.operations().startReading(QStringLiteral("Other"));
+        pacer->run();
+        const auto key = [&](int k, Qt::KeyboardModifiers held = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), held);
+            pacer->run(3);
+        };
+
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), screen.SpeedButton1);
+        key(Qt::Key_Space);
+        QCOMPARE(st.phase, core::TablePhase::Shuffling);
+        QCOMPARE(QApplication::focusWidget(), screen.SpeedButton2); // Space again stops
+        key(Qt::Key_Space);
+        QCOMPARE(st.phase, core::TablePhase::WaitingForCut);
+        QCOMPARE(QApplication::focusWidget(), w.canvas()); // Stop is gone: back to the table
+        key(Qt::Key_Space);
+        pacer->run();
+        QVERIFY(core::rowDealt(st.phase));
+
+        key(Qt::Key_Right);
+        const int cursor = core::shownRowCursor(st);
+        QVERIFY(cursor >= 0);
+        const int card = st.crd[cursor].number;
+        key(Qt::Key_Return);
+        QCOMPARE(st.spp.CdCard[0], card);
+
+        key(Qt::Key_Tab);
+        QVERIFY(screen.ScrollBox1->crdbmp[0]->isMarked());
+        key(Qt::Key_Return);
+        QVERIFY(st.spp.CdOpened[0]);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (auto* meaning = qobject_cast<TForm4*>(QApplication::activeModalWidget())) {
+                opened = meaning->windowTitle();
+                meaning->reject();
+            }
+        });
+        key(Qt::Key_Return);
+        QCOMPARE(opened, st.CdTitle[card]);
+        QCOMPARE(screen.Label2->text(), st.text(core::Text::AllFaceUp));
+
+        QMenuBar* bar = w.menuBar();
+        w.activateWindow(); // the headless platform does not give it back when the dialog closes
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F10);
+        QTRY_COMPARE(bar->activeAction(), w.menu(ui::Menu::Readings)->menuAction());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(w.action(ui::Command::Exit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     }
 };
 

@@ -42,6 +42,10 @@ struct TableControls {
     bool labelsShown = false;     // Label1 (the spread's name) and Label2 (the prompt)
     Prompt prompt;
     bool additShown = false; // the additional card
+    // The keyboard's places (TableKeys.h): the row's cursor (a slot) and the mark among the
+    // positions (a position; the additional card after the last); -1 before a key shows them.
+    int rowCursor = -1;
+    int mark = -1;
 };
 
 // The whole state of the program, owned by the main window for the whole run. The names are those

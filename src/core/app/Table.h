@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -20,6 +21,7 @@ struct TableGeometry {
     QPoint speedButton2; // Stop
     QPoint speedButton3; // Cut deck
     QRect additImg;      // the additional card
+    QRect additCaption;  // its caption, above it
 };
 
 constexpr int SpeedButtonWidth = 81;
@@ -41,6 +43,12 @@ QPoint pileCardPos(int w, int h, int index);
 bool isBluish(qint32 color);
 // Label4's colour on a table of the given colour.
 qint32 indicatorColor(qint32 tableColor, qint32 ownColor);
+
+class InterfaceTexts;
+// The left column's font: at most `pixels` high, and small enough that the longest word of the
+// pack's prompts and spread names fits the column's `width`, so a word is never cut and the size
+// does not change from one prompt to the next.
+QFont leftColumnFont(QFont font, const InterfaceTexts& texts, int width, int pixels);
 
 // A Qt colour from a 0x00BBGGRR value.
 unsigned rgbFromColorRef(qint32 color);

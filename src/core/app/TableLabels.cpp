@@ -1,6 +1,7 @@
 #include "TableLabels.h"
 
 #include "core/app/ProgramState.h"
+#include "core/app/TableKeys.h"
 #include "core/spreads/Catalogue.h"
 
 namespace core {
@@ -9,9 +10,16 @@ namespace {
 const QString crlf = QStringLiteral("\r\n");
 
 // "Draw the first card", "... second ...", and so on, with the position's explanation below.
+bool everyCardFaceUp(const TSpreadParser& spp) {
+    for (int i = 0; i < spp.CdCount; ++i)
+        if (!spp.CdChosen[i] || !spp.CdOpened[i]) return false;
+    return spp.CdCount > 0;
+}
+
 QString positionPrompt(const ProgramState& st, int position) {
     const TSpreadParser& spp = st.spp;
-    if (position >= spp.CdCount) return st.text(Text::SpreadComplete);
+    if (position >= spp.CdCount)
+        return st.text(everyCardFaceUp(spp) ? Text::AllFaceUp : Text::SpreadComplete);
     const int k = std::max(0, position - spp.CdCountSign);
     QString ask;
     if (k == 0)
@@ -49,6 +57,44 @@ QString promptText(const ProgramState& st) {
 TableLabels tableLabels(const ProgramState& st) {
     return {GiveSpreadName(st.texts, st.sprName), promptText(st),
             st.MajorOnly ? st.text(Text::MajorOnlyIndicator) : QString()};
+}
+
+QString cardCaption(const ProgramState& st, int card, bool reversed) {
+    if (card < 0 || card >= MaxCards) return QString();
+    const QString title = st.CdTitle[card];
+    return reversed ? title + QStringLiteral(" (") + st.text(Text::ReversedWord) + u')' : title;
+}
+
+AccessibleText positionAccessible(const ProgramState& st, int i) {
+    const TSpreadParser& spp = st.spp;
+    if (i < 0 || i >= spp.CdCount) return {};
+    QString description;
+    if (!spp.CdChosen[i])
+        description = st.text(Text::AccessibleEmpty);
+    else if (!spp.CdOpened[i])
+        description = st.text(Text::AccessibleFaceDown);
+    else
+        description = cardCaption(st, spp.CdCard[i], spp.CdReversed[i]);
+    return {spp.positionTip(i), description};
+}
+
+AccessibleText tableAccessible(const ProgramState& st) {
+    if (!rowDealt(st.phase)) return {st.text(Text::AccessibleTable), tableLabels(st).prompt};
+    int lying = 0;
+    int place = 0;
+    const int cursor = shownRowCursor(st);
+    for (int k = 0; k < std::min(st.nc, MaxCards); ++k) {
+        if (!st.crd[k].isPainted()) continue;
+        ++lying;
+        if (k == cursor) place = lying;
+    }
+    const QString description =
+        place > 0 ? st.text(Text::AccessibleRowCard).arg(place).arg(lying) : tableLabels(st).prompt;
+    return {st.text(Text::AccessibleRow), description};
+}
+
+AccessibleText additionalCardAccessible(const ProgramState& st) {
+    return {st.text(Text::AdditionalCard), cardCaption(st, st.AdditCard, st.AdditReversed)};
 }
 
 } // namespace core

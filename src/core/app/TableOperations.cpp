@@ -4,6 +4,7 @@
 #include "core/app/Startup.h"
 #include "core/app/Table.h"
 #include "core/app/TableDialogs.h"
+#include "core/app/TableKeys.h"
 #include "core/app/TableObserver.h"
 #include "core/app/TableSurface.h"
 #include "core/deck/Cutting.h"
@@ -196,6 +197,11 @@ void TableOperations::significatorLaid() {
     }
 }
 
+void TableOperations::openAdditionalCard() {
+    if (st.AdditCard >= 0)
+        dialogs.openMeaning(st.AdditCard, st.AdditReversed, st.text(Text::AdditionalCard));
+}
+
 // --- Starting a reading -------------------------------------------------------------------
 
 void TableOperations::readSpreadOntoTable() {
@@ -205,6 +211,8 @@ void TableOperations::readSpreadOntoTable() {
         dialogs.showMessage(failureMessage(st.text(Text::SpreadDamaged), read, st.texts));
     st.signsneeded = st.spp.CdCountSign;
     st.CurrentCard = 0;
+    st.controls.rowCursor = -1; // the keyboard starts afresh with the new spread
+    st.controls.mark = -1;
     observer.positionsRebuilt();
 }
 
@@ -491,6 +499,11 @@ void TableOperations::deal(bool byHand) {
 void TableOperations::clickTable(int x, int y) {
     switch (st.phase) {
     case TablePhase::DrawingFromRow:
+        // The keyboard's cursor card lies on top of its neighbours.
+        if (const int cursor = shownRowCursor(st); cursor >= 0 && st.crd[cursor].hit(x, y)) {
+            layFromRow(cursor);
+            break;
+        }
         for (int k = std::min(st.nc, MaxCards) - 1; k >= 0; --k) {
             if (st.crd[k].hit(x, y)) {
                 layFromRow(k);

@@ -51,6 +51,8 @@ public:
     void clickTable(int x, int y);
     // A click on spread position i: turns its card up, opens its meaning, or asks for its card.
     void clickPosition(int i);
+    // A click on the additional card: its meaning window.
+    void openAdditionalCard();
 
     // Clears the table and lays out the spread's empty positions, then asks for its significators.
     void startReading(const QString& spread);

@@ -1,5 +1,6 @@
 #include "InterfaceTexts.h"
 
+#include "core/lang/Mnemonics.h"
 #include "core/util/Log.h"
 #include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
@@ -45,6 +46,10 @@ const QStringList& InterfaceTexts::builtIn() {
 }
 
 QString InterfaceTexts::text(Text id) const {
+    return withoutMnemonic(menuText(id));
+}
+
+QString InterfaceTexts::menuText(Text id) const {
     const int n = static_cast<int>(id);
     if (n < 0) return QString();
     if (n < langlist_.size()) return langlist_[n];

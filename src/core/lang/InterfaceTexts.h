@@ -24,7 +24,10 @@ public:
     static InterfaceTexts load(const ProgramFolders& folders, const QString& language,
                                const InterfaceTexts& previous = {});
 
+    // The text as shown anywhere but in a menu: without the Alt letter's "&".
     QString text(Text id) const;
+    // A menu caption with its Alt letter marked by "&".
+    QString menuText(Text id) const;
     // The pack's own lines, exactly as read.
     const QStringList& langlist() const { return langlist_; }
     // Some line the program uses is in neither the pack nor the English pack.

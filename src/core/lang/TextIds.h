@@ -295,9 +295,19 @@ enum class Text : int {
     ReportScratchHint = 346, // after the page's path while it lies in the scratch folder
     OpenFolder = 347,
     KeepReport = 348, // moves the page into Saved
+    AllFaceUp = 349, // the prompt once every card of a complete spread is face up
+    // What a screen reader says about the table, 350 to 357.
+    AccessibleTable = 350,
+    AccessibleRow = 351,
+    AccessibleRowCard = 352, // %1 is the card's place in the row, %2 the cards in the row
+    AccessibleEmpty = 353,
+    AccessibleFaceDown = 354,
+    ShuffleDescription = 355,
+    StopDescription = 356,
+    CutDescription = 357,
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 349;
+constexpr int TextLineCount = 358;
 
 } // namespace core

@@ -1,5 +1,7 @@
 #include "TablePicture.h"
 
+#include "core/util/Contrast.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
@@ -16,7 +18,6 @@ constexpr int AreaLeft = 150;
 constexpr int AreaTop = 10; // the table has its divider line there
 const QRect nameLabel(10, 10, 118, 60);
 constexpr int NamePixels = 15;
-const QColor nameColor(0, 255, 255);
 constexpr int AdditTop = 80;
 constexpr int Margin = 20;
 
@@ -49,7 +50,7 @@ QImage renderTablePicture(const TablePictureRequest& r, int scale) {
     QFont font;
     font.setPixelSize(NamePixels);
     p.setFont(fontFittingWords(font, r.spreadName, nameLabel.width(), NamePixels));
-    p.setPen(nameColor);
+    p.setPen(tableTextColours(r.sources.table).name);
     p.drawText(nameLabel, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r.spreadName);
 
     if (const QRect addit = additPlace(r); addit.isValid() && sources.face) {

@@ -3,6 +3,7 @@
 #include "core/app/DeckImport.h"
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
+#include "core/app/TableLabels.h"
 #include "core/deck/PictureCache.h"
 #include "core/lang/LangPack.h"
 #include "core/lang/LanguageChoice.h"
@@ -88,8 +89,7 @@ std::optional<DialogHost::CardChoice> DialogHost::chooseCard(const CardRequest& 
 void DialogHost::openMeaning(int card, bool reversed, const QString& position) {
     if (card < 0 || card >= core::MaxCards) return;
     TForm4::Request r;
-    r.caption = st.CdTitle[card];
-    if (reversed) r.caption += QStringLiteral(" (") + st.text(Text::ReversedWord) + u')';
+    r.caption = core::cardCaption(st, card, reversed);
     r.heading = position;
 
     // The picture's size from its header, so that it is decoded once, at the size it is shown.

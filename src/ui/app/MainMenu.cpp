@@ -9,6 +9,7 @@
 #include "ui/app/TableFrm.h"
 
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace ui {
 
@@ -70,7 +71,8 @@ const MenuEntry entries[] = {
     item(Command::CopyPicture, "Copy picture", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
          Text::MenuCopyPicture, [](TForm1& w) { w.pictureExport().copyPicture(); }),
     separator(),
-    item(Command::Exit, "Exit", none, Text::MenuExit, [](TForm1& w) { w.Exit1Click(); }),
+    item(Command::Exit, "Exit", Qt::CTRL | Qt::Key_Q, Text::MenuExit,
+         [](TForm1& w) { w.Exit1Click(); }),
     {MenuEntry::BarItem, int(Command::StartReading), "Start reading...", none,
      Text::MenuStartReading, [](TForm1& w) { w.operations().chooseNewReading(); }},
     header(Menu::Spreads, "Spreads", Text::MenuSpreads),
@@ -164,6 +166,10 @@ MainMenu::MainMenu(QMenuBar* bar, TForm1& window) : QObject(bar), window_(window
         actions_[size_t(e.id)] = action;
         connect(action, &QAction::triggered, this, [this, &e] { run(e); });
     }
+    // F10 opens the first menu, as on most desktops; from there the arrow keys go on.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window_);
+    connect(f10, &QShortcut::activated, this,
+            [this, bar] { bar->setActiveAction(menus_[size_t(Menu::Readings)]->menuAction()); });
 }
 
 void MainMenu::run(const MenuEntry& e) {
@@ -183,13 +189,29 @@ void MainMenu::showMarks() {
     }
 }
 
+std::vector<std::vector<Text>> MainMenu::captionGroups() {
+    std::vector<std::vector<Text>> groups(1); // the bar first
+    for (const MenuEntry& e : entries) {
+        if (e.kind == MenuEntry::MenuHeader) {
+            groups.front().push_back(e.text);
+            groups.emplace_back();
+        } else if (e.kind == MenuEntry::BarItem) {
+            groups.front().push_back(e.text);
+        } else if (e.kind == MenuEntry::Item) {
+            groups.back().push_back(e.text);
+        }
+    }
+    return groups;
+}
+
 void MainMenu::retranslate(const core::InterfaceTexts& texts) {
     for (const MenuEntry& e : entries) {
         if (e.kind == MenuEntry::Separator) continue;
         QAction* action = e.kind == MenuEntry::MenuHeader ? menus_[size_t(e.id)]->menuAction()
                                                           : actions_[size_t(e.id)];
-        // Where no pack has the line, the entry keeps its English caption.
-        const QString text = texts.text(e.text);
+        // Where no pack has the line, the entry keeps its English caption. The pack marks each
+        // caption's Alt letter.
+        const QString text = texts.menuText(e.text);
         action->setText(text.isEmpty() ? QString::fromLatin1(e.caption) : text);
     }
 }

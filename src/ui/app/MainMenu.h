@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -69,6 +70,8 @@ public:
     void retranslate(const core::InterfaceTexts& texts);
     // The check marks and the greyed-out items as the options are now.
     void showMarks();
+    // The captions that share Alt letters: the menu bar's, then each menu's items.
+    static std::vector<std::vector<core::Text>> captionGroups();
 
 private:
     void run(const MenuEntry& entry);

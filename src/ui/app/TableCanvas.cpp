@@ -2,6 +2,7 @@
 
 #include "core/app/Table.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -77,6 +78,19 @@ void TableCanvas::fillTable(QRect rect) {
 void TableCanvas::flushTable() {
     update(unsent_);
     unsent_ = QRegion();
+}
+
+bool TableCanvas::event(QEvent* event) {
+    // Before the widget's own handling, which would take Tab to move the focus.
+    if (event->type() == QEvent::KeyPress && keys) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto held = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (held == Qt::NoModifier && keys(key->key())) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {

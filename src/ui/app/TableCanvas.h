@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 // The table's client area. Everything drawn on the table goes into a back buffer the size of the
@@ -22,6 +24,9 @@ public:
 
     // The card back the shuffle draws.
     QPixmap largeBack;
+    // The table's keys (a Qt::Key each; Shift+Tab comes as Qt::Key_Backtab): true when taken.
+    // Keys with Ctrl or Alt are left to the menus and shortcuts.
+    std::function<bool(int key)> keys;
 
     // Shows the table as the state has it now, over whatever the animations drew.
     void showScene(TableScene scene);
@@ -37,6 +42,7 @@ signals:
     void mousePressed(Qt::MouseButton button, QPoint pos);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -9,6 +9,7 @@
 #include "core/app/Settings.h"
 #include "core/app/Startup.h"
 #include "core/app/Table.h"
+#include "core/app/TableKeys.h"
 #include "core/lang/FailureMessage.h"
 #include "core/lang/LangPack.h"
 #include "core/spreads/Catalogue.h"
@@ -18,6 +19,7 @@
 #include "platform/office/OfficeKeeper.h"
 #include "ui/app/CardBacks.h"
 #include "ui/app/DialogHost.h"
+#include "ui/app/TableButton.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableScreen.h"
 #include "ui/app/TimerPacer.h"
@@ -91,6 +93,8 @@ void TForm1::FormCreate() {
     dialogs_ = std::make_unique<DialogHost>(st, pictures_, this);
     ops_ = std::make_unique<core::TableOperations>(st, *dialogs_, *screen_, *canvas_, *pacer_,
                                                    random_);
+    keys_ = std::make_unique<core::TableKeys>(st, *ops_, *screen_);
+    canvas_->keys = [this](int key) { return keys_->press(key); };
     office_ = std::make_unique<platform::office::OfficeKeeper>(
         [this]() -> std::shared_ptr<platform::office::OfficeBridge> {
             if (options_.office) return options_.office();
@@ -310,8 +314,7 @@ void TForm1::showRestored() {
 }
 
 void TForm1::AdditClick() {
-    if (st.AdditCard >= 0)
-        dialogs_->openMeaning(st.AdditCard, st.AdditReversed, st.text(Text::AdditionalCard));
+    ops_->openAdditionalCard();
 }
 
 void TForm1::Contents1Click() {

@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace core {
 class Pacer;
+class TableKeys;
 class PictureExport;
 class PrintCommand;
 class SaveRestoreData;
@@ -76,6 +77,7 @@ public:
 
     core::ProgramState& state() { return st; }
     core::TableOperations& operations() { return *ops_; }
+    core::TableKeys& keys() { return *keys_; }
     core::SavedReadings& readings() { return *readings_; }
     core::PictureCache& pictures() { return pictures_; }
     TableCanvas* canvas() const { return canvas_; }
@@ -156,6 +158,7 @@ private:
     QtTranslations* qtTranslations_ = nullptr;
     std::unique_ptr<DialogHost> dialogs_;
     std::unique_ptr<core::TableOperations> ops_;
+    std::unique_ptr<core::TableKeys> keys_;
     std::unique_ptr<core::PrintCommand> print_;
     std::unique_ptr<core::PictureExport> pictureExport_;
     // The office: its bridge is made at the first Writer export, or at start-up when an office

@@ -2,9 +2,12 @@
 
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
+#include "core/app/TableKeys.h"
 #include "core/app/TableLabels.h"
 #include "core/deck/PictureCache.h"
 #include "core/spreads/PositionPicture.h"
+#include "core/util/Contrast.h"
+#include "ui/app/TableButton.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/output/CommForm.h"
 #include "ui/spreads/PositionImage.h"
@@ -13,7 +16,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
+#include <QPainter>
 #include <QToolButton>
 
 namespace ui {
@@ -21,11 +24,6 @@ namespace {
 
 QColor qcolor(qint32 colorRef) {
     return QColor::fromRgb(core::rgbFromColorRef(colorRef));
-}
-
-// A word longer than the label is wide would be cut off: take a smaller font until it fits.
-void fitWordsToWidth(QLabel* label, int pixels) {
-    label->setFont(core::fontFittingWords(label->font(), label->text(), label->width(), pixels));
 }
 
 QFont pixelFont(int pixels, bool bold = false) {
@@ -42,20 +40,22 @@ void setTextColor(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-QToolButton* tableButton(QWidget* table, const char* caption) {
-    auto* b = new QToolButton(table);
+TableButton* tableButton(QWidget* table, const char* caption) {
+    auto* b = new TableButton(table);
     b->setText(QString::fromLatin1(caption));
-    b->setAutoRaise(true);
     b->setFixedSize(core::SpeedButtonWidth, core::SpeedButtonHeight);
-    b->setFont(pixelFont(16, true));
-    // Aqua on the table, greyed when disabled; painted by the style, no style sheet needed.
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::ButtonText, QColor(0, 255, 255));
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(74, 138, 138));
-    b->setPalette(pal);
     b->setCursor(Qt::PointingHandCursor);
     b->hide();
     return b;
+}
+
+// The row cursor's frame: the keyboard's mark around a card of the row, the rest clear.
+QPixmap rowCursorMark() {
+    QPixmap mark(core::TCard::Width + 8, core::TCard::Height + 8);
+    mark.fill(Qt::transparent);
+    QPainter p(&mark);
+    drawKeyboardMark(p, mark.rect());
+    return mark;
 }
 
 QLabel* tableLabel(QWidget* table, int pixels, const QColor& color) {
@@ -87,7 +87,7 @@ TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures
     SpeedButton2->setEnabled(false);
     SpeedButton3 = tableButton(canvas, "Cut deck");
     Label1 = tableLabel(canvas, 15, QColor(0, 255, 255));
-    Label2 = tableLabel(canvas, 15, QColor(192, 192, 192));
+    Label2 = tableLabel(canvas, 15, QColor(236, 236, 228));
     Label4 = tableLabel(canvas, 19, qcolor(core::defaults::IndicatorNavy));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label4->setWordWrap(false);
@@ -99,6 +99,15 @@ TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures
     AdditImg->setScaledContents(true);
     AdditImg->setCursor(Qt::PointingHandCursor);
     AdditImg->hide();
+    AdditCaption = tableLabel(canvas, 13, QColor(236, 236, 228));
+    AdditCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    AdditCaption->setWordWrap(false);
+    cursorMark_ = rowCursorMark();
+    columnFont_ = Label2->font();
+
+    // The table takes the keys (TableKeys.h) and is where they start.
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas->setFocus();
 
     // The comments window stands beside the table, on top, hidden until a reading needs it.
     commfo = new TForm9(window);
@@ -117,13 +126,13 @@ void TableScreen::layOut() {
                                        canvas_->height());
     Panel1->setGeometry(g.panel1);
     Panel2->setGeometry(g.panel2);
-    Label1->setGeometry(g.label1);
-    Label2->setGeometry(g.label2);
     Label4->setGeometry(g.label4);
     SpeedButton1->move(g.speedButton1);
     SpeedButton2->move(g.speedButton2);
     SpeedButton3->move(g.speedButton3);
     AdditImg->setGeometry(g.additImg);
+    AdditCaption->setGeometry(g.additCaption);
+    placeColumn();
     st.oldrct = g.scrollBox;
     ScrollBox1->applyPlace();
     commfo->move(st.windowWidth() - commfo->width(), 0);
@@ -137,6 +146,12 @@ void TableScreen::applyBackground() {
         w->setPalette(p);
     }
     ScrollBox1->applyTableColor();
+    const core::TableTextColours colours = core::tableTextColours(table);
+    setTextColor(Label1, colours.name);
+    setTextColor(Label2, colours.prompt);
+    setTextColor(AdditCaption, colours.prompt);
+    for (TableButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
+        b->setColours(colours.button, colours.buttonDisabled, colours.prompt);
     setTextColor(Label4, qcolor(core::indicatorColor(st.backcolor, st.Old4Color)));
     ScrollBox1->repaintEmptyPositions();
     FormPaint();
@@ -147,6 +162,15 @@ void TableScreen::retranslate(const core::InterfaceTexts& texts) {
     SpeedButton1->setText(texts.text(Text::Shuffle));
     SpeedButton2->setText(texts.text(Text::Stop));
     SpeedButton3->setText(texts.text(Text::CutDeck));
+    SpeedButton1->setAccessibleDescription(texts.text(Text::ShuffleDescription));
+    SpeedButton2->setAccessibleDescription(texts.text(Text::StopDescription));
+    SpeedButton3->setAccessibleDescription(texts.text(Text::CutDescription));
+    AdditCaption->setText(texts.text(Text::AdditionalCard));
+    // One size for every prompt of the pack, so the column does not change its look from one
+    // prompt to the next.
+    columnFont_ = core::leftColumnFont(Label2->font(), texts, Label2->width(), 15);
+    AdditCaption->setFont(
+        core::fontFittingWords(columnFont_, AdditCaption->text(), AdditCaption->width(), 13));
     commfo->setTexts(texts.text(Text::Comments), texts.text(Text::Ok),
                      texts.text(Text::NoComments));
 }
@@ -167,6 +191,13 @@ void TableScreen::FormPaint() {
         // away changes only that card's place.
         for (int i = 0; i < st.nc && i < core::MaxCards; ++i)
             scene.pictures.push_back({backs_.small, st.crd[i].place()});
+        // The keyboard's cursor: its card on top of its neighbours, framed. The two pictures
+        // always close the scene, lying nowhere while the cursor is hidden.
+        const int cursor = core::shownRowCursor(st);
+        const QRect card = cursor >= 0 ? st.crd[cursor].place() : QRect();
+        scene.pictures.push_back({backs_.small, card});
+        scene.pictures.push_back(
+            {cursorMark_, card.isEmpty() ? QRect() : card.adjusted(-4, -4, 4, 4)});
     } else {
         for (int i = 0; i < core::PileCount; ++i)
             scene.pictures.push_back(
@@ -189,15 +220,59 @@ void TableScreen::controlsChanged() {
     const core::TableLabels labels = core::tableLabels(st);
     Label1->setText(labels.spread);
     Label2->setText(labels.prompt);
-    fitWordsToWidth(Label1, 15);
-    fitWordsToWidth(Label2, 15);
     Label1->setVisible(c.labelsShown);
     Label2->setVisible(c.labelsShown);
     Label4->setText(labels.majorOnly);
     Label4->setVisible(!core::rowDealt(st.phase));
     AdditImg->setVisible(c.additShown);
+    AdditCaption->setVisible(c.additShown);
+    placeColumn();
     ScrollBox1->applyPlace();
+    ScrollBox1->setMark(core::shownMark(st));
+    AdditImg->setMarked(core::shownMark(st) == st.spp.CdCount);
+    keepKeyFocus();
+    tellAccessibility();
     emit controlsApplied();
+}
+
+void TableScreen::placeColumn() {
+    const auto g = core::tableGeometry(st.windowWidth(), st.windowHeight(), canvas_->width(),
+                                       canvas_->height());
+    Label1->setFont(core::fontFittingWords(columnFont_, Label1->text(), g.label1.width(),
+                                           columnFont_.pixelSize()));
+    Label2->setFont(core::fontFittingWords(columnFont_, Label2->text(), g.label2.width(),
+                                           columnFont_.pixelSize()));
+    // The name takes the lines it needs, up to its place's height; the prompt follows below.
+    const int nameHeight =
+        std::clamp(Label1->heightForWidth(g.label1.width()), 0, g.label1.height());
+    Label1->setGeometry(QRect(g.label1.topLeft(), QSize(g.label1.width(), nameHeight)));
+    const int promptTop = g.label1.top() + nameHeight + 10;
+    const int promptBottom = st.controls.additShown ? g.additCaption.top() - 8 : g.label2.bottom();
+    Label2->setGeometry(
+        QRect(g.label2.left(), promptTop, g.label2.width(), std::max(0, promptBottom - promptTop)));
+}
+
+void TableScreen::keepKeyFocus() {
+    QWidget* focused = window_->focusWidget();
+    if (st.phase == core::TablePhase::Shuffling && focused == SpeedButton1 &&
+        SpeedButton2->isEnabled()) {
+        SpeedButton2->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    for (TableButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
+        if (focused == b && (b->isHidden() || !b->isEnabled())) {
+            canvas_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+void TableScreen::tellAccessibility() {
+    const core::AccessibleText table = core::tableAccessible(st);
+    canvas_->setAccessibleName(table.name);
+    canvas_->setAccessibleDescription(table.description);
+    const core::AccessibleText addit = core::additionalCardAccessible(st);
+    AdditImg->setAccessibleName(addit.name);
+    AdditImg->setAccessibleDescription(addit.description);
 }
 
 void TableScreen::positionsRebuilt() {

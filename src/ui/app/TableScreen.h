@@ -3,6 +3,7 @@
 #include "core/app/TableObserver.h"
 #include "ui/app/CardBacks.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 
@@ -20,6 +21,7 @@ namespace ui {
 
 class ClickableImage;
 class SpreadAreaWidget;
+class TableButton;
 class TableCanvas;
 class TForm9;
 
@@ -55,9 +57,9 @@ public:
     void hideComments() override;
     void showComments(const QString& comment) override;
 
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
-    QToolButton* SpeedButton3;
+    TableButton* SpeedButton1;
+    TableButton* SpeedButton2;
+    TableButton* SpeedButton3;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label4;
@@ -65,6 +67,7 @@ public:
     QFrame* Panel2;
     SpreadAreaWidget* ScrollBox1;
     ClickableImage* AdditImg;
+    QLabel* AdditCaption; // "Additional card" above it
     TForm9* commfo;
 
 signals:
@@ -72,11 +75,22 @@ signals:
     void controlsApplied();
 
 private:
+    // The left column: the spread's name, the prompt below it, and the additional card's caption;
+    // the prompt ends above the caption while the additional card shows.
+    void placeColumn();
+    // The keys stay where they can act: off a button that is gone, and off Shuffle once it runs
+    // (Space there would start it afresh) onto Stop.
+    void keepKeyFocus();
+    // What a screen reader says of the table and the additional card now.
+    void tellAccessibility();
+
     core::ProgramState& st;
     core::PictureCache& pictures_;
     TableCanvas* canvas_;
     QWidget* window_;
     CardBacks backs_;
+    QPixmap cursorMark_; // the row cursor's frame around a card of the row
+    QFont columnFont_;   // the left column's font for the pack in use
 };
 
 } // namespace ui

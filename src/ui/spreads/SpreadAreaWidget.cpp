@@ -2,6 +2,7 @@
 
 #include "core/app/ProgramState.h"
 #include "core/app/Table.h"
+#include "core/app/TableLabels.h"
 #include "core/deck/PictureCache.h"
 #include "core/spreads/PositionPicture.h"
 #include "core/spreads/SpreadArea.h"
@@ -17,6 +18,9 @@ SpreadAreaWidget::SpreadAreaWidget(const core::ProgramState& state, core::Pictur
                                    QWidget* table)
     : QScrollArea(table), st(state), pictures_(pictures), table_(table) {
     setFrameShape(QFrame::NoFrame);
+    // The table keeps the keys: the arrows walk the row, Tab the positions, which the area
+    // scrolls into view.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     content_ = new QWidget;
     content_->setAutoFillBackground(false);
@@ -72,6 +76,16 @@ void SpreadAreaWidget::renderPosition(int i) {
     core::drawPosition(p, picture.rect(), st.spp, i, positionSources());
     p.end();
     image->setPixmap(picture);
+    const core::AccessibleText said = core::positionAccessible(st, i);
+    image->setAccessibleName(said.name);
+    image->setAccessibleDescription(said.description);
+}
+
+void SpreadAreaWidget::setMark(int position) {
+    for (int i = 0; i < core::MaxCards; ++i)
+        if (crdbmp[i]) crdbmp[i]->setMarked(i == position);
+    if (position >= 0 && position < core::MaxCards && crdbmp[position])
+        ensureWidgetVisible(crdbmp[position], 10, 10);
 }
 
 core::PositionSources SpreadAreaWidget::positionSources() const {

@@ -38,6 +38,8 @@ public:
     // Redraws the empty positions in the table colour.
     void repaintEmptyPositions();
     void applyTips();
+    // The keyboard's mark on position i (none for -1), brought into view.
+    void setMark(int position);
     void applyTableColor();
     // Puts the area where the state wants it: its normal rectangle, or the whole table.
     void applyPlace();

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -386,6 +387,7 @@ void JournalWindow::refillChoices() {
 
     QMap<QString, QString> spreads; // display name, letter case aside: catalogue name
     QMap<QString, QString> decks;
+    QSet<QString> seenSpreads, seenDecks;
     QDate first, last;
     if (const core::JournalSearch* search = model_->search()) {
         for (const core::JournalEntry& e : search->entries()) {
@@ -393,9 +395,16 @@ void JournalWindow::refillChoices() {
             if (!first.isValid() || day < first) first = day;
             if (!last.isValid() || day > last) last = day;
             if (!e.readable()) continue;
-            const QString name = labels_->spreadName(e.spread);
-            spreads.insert(name.toCaseFolded() + u'\n' + name, e.spread);
-            decks.insert(e.deck.toCaseFolded() + u'\n' + e.deck, e.deck);
+            // Each spread and deck is named once, however many readings it has.
+            if (!seenSpreads.contains(e.spread)) {
+                seenSpreads.insert(e.spread);
+                const QString name = labels_->spreadName(e.spread);
+                spreads.insert(name.toCaseFolded() + u'\n' + name, e.spread);
+            }
+            if (!seenDecks.contains(e.deck)) {
+                seenDecks.insert(e.deck);
+                decks.insert(e.deck.toCaseFolded() + u'\n' + e.deck, e.deck);
+            }
         }
     }
     spread_->clear();

@@ -175,10 +175,13 @@ void ReadingPreviewPane::showEntry(const core::JournalEntry* entry,
                                    const core::JournalLabels& labels,
                                    const core::PreviewSources& sources, const QLocale& locale) {
     if (!entry) {
+        sketch_->show();
         sketch_->setPreview({});
         text_->clear();
         return;
     }
+    // A file that cannot be read has no spread to draw: its reason takes the whole pane.
+    sketch_->setVisible(entry->readable());
     if (!entry->readable()) {
         sketch_->setPreview({});
         text_->setHtml(QStringLiteral("<p><b>%1</b></p><p>%2</p>")

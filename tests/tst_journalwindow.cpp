@@ -97,6 +97,8 @@ private slots:
         journalItem->trigger();
         JournalWindow* journal = w.journal();
         QVERIFY(journal && journal->isVisible());
+        // A window beside the table, which a reading opened from it comes up in front of.
+        QCOMPARE(journal->windowType(), Qt::Window);
         QVERIFY(waitLoaded(journal));
         QCOMPARE(journal->model()->rowCount(), 3);
         QCOMPARE(journal->windowTitle(), QStringLiteral("T%1").arg(int(Text::JournalCaption)));

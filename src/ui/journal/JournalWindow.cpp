@@ -72,8 +72,9 @@ struct JournalWindow::Loaded {
 
 JournalWindow::JournalWindow(QWidget* parent)
     : QDialog(parent), watcher_(new QFutureWatcher<std::shared_ptr<Loaded>>(this)) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A window of its own beside the table, not a dialog held above it: a reading opened from
+    // the journal comes up on the table in front of it.
+    setWindowFlags(Qt::Window);
     setSizeGripEnabled(true);
 
     search_ = new QLineEdit(this);

@@ -90,10 +90,10 @@ int main(int argc, char* argv[]) {
     std::vector<double> open, decode, ratio;
     for (int r = 0; r < runs; ++r) {
         const int card = (r * 29 + 3) % 78; // a different card each run
-        st.spp.CdCard[0] = card;
-        st.spp.CdChosen[0] = true;
-        st.spp.CdOpened[0] = true;
-        st.spp.CdReversed[0] = r % 2 == 0;
+        st.spp.laid[0].card = card;
+        st.spp.laid[0].chosen = true;
+        st.spp.laid[0].opened = true;
+        st.spp.laid[0].reversed = r % 2 == 0;
         const double painted = openMeaning();
         if (painted <= 0) {
             std::fprintf(stderr, "the meaning window did not open for card %d\n", card);
@@ -124,8 +124,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(dir.filePath("Pics/Long"));
     QFile::link(deck + QStringLiteral("/0.jpg"), dir.filePath("Pics/Long/0.jpg"));
     st.DeskName = QStringLiteral("Long");
-    st.spp.CdCard[0] = 0;
-    st.spp.CdReversed[0] = false;
+    st.spp.laid[0].card = 0;
+    st.spp.laid[0].reversed = false;
     const struct {
         const char* kind;
         QString unit;

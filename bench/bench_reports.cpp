@@ -144,7 +144,7 @@ struct NoShell : platform::ShellOpener {
 void layReading(ui::TForm1& w, const QString& spread, const std::vector<int>& cards) {
     auto& st = w.state();
     w.operations().startInput(spread);
-    for (int i = 0; i < st.spp.CdCount; ++i)
+    for (int i = 0; i < st.spp.count(); ++i)
         w.operations().layCard(i, cards[size_t(i) % cards.size()], i % 3 == 1);
 }
 
@@ -245,7 +245,7 @@ int main(int argc, char* argv[]) {
         double cpu = cpuMs();
         // As the program does: the table's own pictures serve the view.
         request.shownPictures.clear();
-        for (int i = 0; i < st.spp.CdCount; ++i)
+        for (int i = 0; i < st.spp.count(); ++i)
             request.shownPictures << w.screen().ScrollBox1->shownPicture(i);
         Quiet quiet;
         core::PrintinHTMLformat(request, quiet);
@@ -253,8 +253,8 @@ int main(int argc, char* argv[]) {
         oursCpu.push_back(cpuMs() - cpu);
         t.restart();
         cpu = cpuMs();
-        for (int i = 0; i < st.spp.CdCount; ++i)
-            decodePlain(st.folders.cardPicture("Bench", st.spp.CdCard[i]));
+        for (int i = 0; i < st.spp.count(); ++i)
+            decodePlain(st.folders.cardPicture("Bench", st.spp.laid[i].card));
         plain.push_back(t.nsecsElapsed() / 1e6);
         plainCpu.push_back(cpuMs() - cpu);
     }

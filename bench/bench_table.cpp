@@ -86,8 +86,8 @@ int main(int argc, char* argv[]) {
         ops.startReading(QStringLiteral("Ten"));
         st.nc = 78;
         for (int i = 0; i < 10; ++i) {
-            st.spp.CdCard[i] = (r * 10 + i * 7) % 78; // different cards each run: no cache help
-            st.spp.CdChosen[i] = true;
+            st.spp.laid[i].card = (r * 10 + i * 7) % 78; // different cards each run: no cache help
+            st.spp.laid[i].chosen = true;
         }
         QElapsedTimer t;
         t.start();

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         st.DeskName = QStringLiteral("Deck");
         st.numberofextracards = extra;
         st.nc = core::cardsInPlay(false, extra);
-        st.spp.ResetParser();
+        st.spp.clear();
         NoScreen screen;
         core::ImmediatePacer pacer;
         core::Random random(1);
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (readings.openReading(file)) {
             // What opened is a sound reading: it can be saved again and clicked on.
             (void)core::readingFileLines(core::SavedReadings::currentReading(st, QString()));
-            for (int i = 0; i < st.spp.CdCount; ++i)
+            for (int i = 0; i < st.spp.count(); ++i)
                 ops.clickPosition(i);
         }
     }

@@ -45,15 +45,14 @@ inline core::ReportRequest reading(const QString& dir, const QList<int>& cards,
     r.sprName = QStringLiteral("Question");
     r.spreadTitle = QStringLiteral("The Question");
     r.reversedWord = QStringLiteral("reversed");
-    r.spp.CdCount = int(cards.size());
-    r.spp.CdCountSign = signs;
+    r.spp.resize(int(cards.size()));
     for (int i = 0; i < cards.size(); ++i) {
-        r.spp.CdPosX[i] = 100 + 100 * i;
-        r.spp.CdPosY[i] = 20;
-        r.spp.CdCard[i] = cards[i];
-        r.spp.CdReversed[i] = reversed.value(i, false);
-        r.spp.CdSign[i] = i < signs;
-        r.spp.CdExplain[i] = QStringLiteral("Place %1").arg(i);
+        r.spp.positions[i].x = 100 + 100 * i;
+        r.spp.positions[i].y = 20;
+        r.spp.laid[i].card = cards[i];
+        r.spp.laid[i].reversed = reversed.value(i, false);
+        r.spp.positions[i].significator = i < signs;
+        r.spp.positions[i].explanation = QStringLiteral("Place %1").arg(i);
     }
     for (int n = 0; n < core::MaxCards; ++n)
         r.CdTitle[n] = QStringLiteral("Card %1").arg(n);

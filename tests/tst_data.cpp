@@ -2,7 +2,7 @@
 #include "core/lang/InterfaceTexts.h"
 #include "core/lang/Mnemonics.h"
 #include "core/spreads/Catalogue.h"
-#include "core/spreads/TSpreadParser.h"
+#include "core/spreads/Spread.h"
 #include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
 #include "ui/app/MainMenu.h"
@@ -94,13 +94,14 @@ private slots:
         int files = 0;
         while (it.hasNext()) {
             const QString path = it.next();
-            core::TSpreadParser spp;
-            spp.ResetParser();
+            core::Spread spp;
+            spp.clear();
             const auto lines = core::readTextLines(path, core::TextLimit::SpreadFile);
             QVERIFY2(lines && spp.readLines(*lines), qPrintable(path));
-            QVERIFY2(spp.CdCount > 0, qPrintable(path));
-            for (int i = 0; i < spp.CdCount; ++i) // significators first
-                QVERIFY2(spp.CdSign[i] == (i < spp.CdCountSign), qPrintable(path));
+            QVERIFY2(spp.count() > 0, qPrintable(path));
+            for (int i = 0; i < spp.count(); ++i) // significators first
+                QVERIFY2(spp.positions[i].significator == (i < spp.significators()),
+                         qPrintable(path));
             ++files;
         }
         QVERIFY(files > 0);
@@ -126,13 +127,15 @@ private slots:
                 const auto ours = readSpread(data + "/Spreads/" + where + ".spread");
                 const auto theirs = readSpread(data + "/Spreads/English/" + name + ".spread");
                 QVERIFY2(ours && theirs, qPrintable(where));
-                QVERIFY2(ours->CdCount == theirs->CdCount, qPrintable(where));
-                for (int i = 0; i < ours->CdCount; ++i) {
-                    QVERIFY2(ours->CdPosX[i] == theirs->CdPosX[i] &&
-                                 ours->CdPosY[i] == theirs->CdPosY[i] &&
-                                 ours->CdSign[i] == theirs->CdSign[i],
+                QVERIFY2(ours->count() == theirs->count(), qPrintable(where));
+                for (int i = 0; i < ours->count(); ++i) {
+                    QVERIFY2(ours->positions[i].x == theirs->positions[i].x &&
+                                 ours->positions[i].y == theirs->positions[i].y &&
+                                 ours->positions[i].significator ==
+                                     theirs->positions[i].significator,
                              qPrintable(where));
-                    QVERIFY2(!ours->CdExplain[i].trimmed().isEmpty(), qPrintable(where));
+                    QVERIFY2(!ours->positions[i].explanation.trimmed().isEmpty(),
+                             qPrintable(where));
                 }
             }
             QStringList found = core::spreadNamesIn(data + "/Spreads/" + language);
@@ -207,19 +210,22 @@ private slots:
     // pack (as the menu shows them, without the "&" of the Alt letter), so the help never sends a
     // reader to an item its menus do not show.
     void helpMenuPathsAreCaptions() {
-        static const QRegularExpression menuSpan(QStringLiteral("<span class=\"menu\">(.*?)</span>"),
-                                                 QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression menuSpan(
+            QStringLiteral("<span class=\"menu\">(.*?)</span>"),
+            QRegularExpression::DotMatchesEverythingOption);
         QStringList strangers;
         for (const QString& language : languages) {
             QSet<QString> captions;
-            for (const QString& line : readText(data + "/Langs/" + language + "/List.lng").split('\n'))
+            for (const QString& line :
+                 readText(data + "/Langs/" + language + "/List.lng").split('\n'))
                 captions << core::withoutMnemonic(line.simplified());
             const QDir help(data + "/help/" + language);
             const QStringList pages = help.entryList({"*.html"}, QDir::Files);
             QVERIFY2(!pages.isEmpty(), qPrintable(language));
             int paths = 0;
             for (const QString& page : pages)
-                for (const QRegularExpressionMatch& path : menuSpan.globalMatch(readText(help.filePath(page)))) {
+                for (const QRegularExpressionMatch& path :
+                     menuSpan.globalMatch(readText(help.filePath(page)))) {
                     ++paths;
                     for (const QString& segment : path.captured(1).split(u'›')) {
                         const QString caption = plainText(segment);
@@ -280,8 +286,8 @@ private slots:
             {"English", "toward ", false},
         };
         for (const auto& row : rows)
-            QTest::newRow(qPrintable(QString::fromUtf8(row.language) + ": " +
-                                     QString::fromUtf8(row.term)))
+            QTest::newRow(
+                qPrintable(QString::fromUtf8(row.language) + ": " + QString::fromUtf8(row.term)))
                 << QString::fromUtf8(row.language) << QString::fromUtf8(row.term) << row.everywhere;
     }
     void settledTerms() {
@@ -330,9 +336,9 @@ private:
         return html.simplified();
     }
 
-    static std::optional<core::TSpreadParser> readSpread(const QString& path) {
-        core::TSpreadParser spp;
-        spp.ResetParser();
+    static std::optional<core::Spread> readSpread(const QString& path) {
+        core::Spread spp;
+        spp.clear();
         const auto lines = core::readTextLines(path, core::TextLimit::SpreadFile);
         if (!lines || !spp.readLines(*lines)) return std::nullopt;
         return spp;

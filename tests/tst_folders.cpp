@@ -7,8 +7,8 @@
 #include "core/meanings/MeaningEdit.h"
 #include "core/output/ReadingFile.h"
 #include "core/spreads/Catalogue.h"
+#include "core/spreads/Spread.h"
 #include "core/spreads/SpreadFiles.h"
-#include "core/spreads/TSpreadParser.h"
 #include "core/util/ProgramFolders.h"
 
 #include <QTemporaryDir>
@@ -108,10 +108,10 @@ private slots:
         bool saveall = false;
         MeaningEdit edit(f, {"Velloran", "German", 3, false}, savethis, saveall, "failed");
         QVERIFY(!edit.write("text", {true, true}));
-        TSpreadParser spp;
-        spp.ResetParser();
-        spp.CdCount = 1;
-        spp.CdExplain[0] = "x";
+        Spread spp;
+        spp.clear();
+        spp.resize(1);
+        spp.positions[0].explanation = "x";
         QVERIFY(!SaveLayout(f, spp, "Mine", 1024));
         ReadingRecord reading;
         reading.spread = "Frage";
@@ -124,10 +124,10 @@ private slots:
     // per-user folder, which is made for it.
     void spreadsFromBothFolders() {
         const ProgramFolders f = installed();
-        TSpreadParser spp;
-        spp.ResetParser();
-        spp.CdCount = 1;
-        spp.CdExplain[0] = "mine";
+        Spread spp;
+        spp.clear();
+        spp.resize(1);
+        spp.positions[0].explanation = "mine";
         QVERIFY(SaveLayout(f, spp, "Mine", 1024));
         QVERIFY(QFile::exists(user() + "/Spreads/Mine.spread"));
         QVERIFY(SaveLayout(f, spp, "Shared", 1024));

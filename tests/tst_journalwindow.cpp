@@ -130,7 +130,7 @@ private slots:
         QTest::keyClick(journal->list(), Qt::Key_Return);
         QCOMPARE(w.state().sprName, QStringLiteral("Three"));
         QVERIFY(core::rowDealt(w.state().phase));
-        QCOMPARE(w.state().spp.CdCard[0], 16);
+        QCOMPARE(w.state().spp.laid[0].card, 16);
 
         // A change of language reaches the open journal.
         w.state().langu = "German";

@@ -101,7 +101,7 @@ private slots:
             view.spreadAnswers.push_back({true, name});
             ops.enterByHand();
             QList<int> cards;
-            for (int i = 0; i < st.spp.CdCount; ++i) {
+            for (int i = 0; i < st.spp.count(); ++i) {
                 const int card = (i * 7 + 3) % 78;
                 QVERIFY(ops.layCard(i, card, i % 2 == 1));
                 cards << card;
@@ -123,10 +123,10 @@ private slots:
                      qPrintable(spread + ": " + view.messages.join('|')));
             QCOMPARE(st.sprName, nameIn(to, spread));
             const QList<int>& cards = laid[spread];
-            QCOMPARE(st.spp.CdCount, cards.size());
+            QCOMPARE(st.spp.count(), cards.size());
             for (int i = 0; i < cards.size(); ++i) {
-                QCOMPARE(st.spp.CdCard[i], cards[i]);
-                QCOMPARE(st.spp.CdReversed[i], i % 2 == 1);
+                QCOMPARE(st.spp.laid[i].card, cards[i]);
+                QCOMPARE(st.spp.laid[i].reversed, i % 2 == 1);
             }
         }
         QVERIFY(view.messages.isEmpty());

@@ -357,7 +357,7 @@ private slots:
         UnoOffice fresh(options("fresh"));
         const auto end = qScopeGuard([&] { endOffice(fresh); });
         ReportRequest r = smallReading();
-        r.spp.CdCard[2] = 9; // no picture in the deck, nor one left from an earlier report
+        r.spp.laid[2].card = 9; // no picture in the deck, nor one left from an earlier report
         QFile::remove(dir.path() + "/Temp/2.jpg");
         SilentProgress progress;
         QCOMPARE(ExportinOpenOf(r, fresh, progress).failure, ReportOutcome::Failure::Writer);

@@ -2,6 +2,7 @@
 #include "FakeTable.h"
 #include "RecordingOpener.h"
 #include "ReportFixture.h"
+#include "TableFixture.h"
 #include "core/app/PrintCommand.h"
 #include "core/app/ProgramState.h"
 #include "core/app/ReportDialogs.h"
@@ -98,15 +99,11 @@ class TestPrinting : public QObject {
         QDir().mkpath(dir.path());
         layProgramFolder(dir.path(), {3, 5, 7});
         const ReportRequest r = reading(dir.path(), {3, 5, 7});
-        st = ProgramState();
-        st.folders = r.folders;
+        st = freshState(dir.path());
         st.DeskName = r.DeskName;
-        st.langu = r.langu;
         st.spp = r.spp;
         st.sprName = r.sprName;
         st.CdTitle = r.CdTitle;
-        st.texts = InterfaceTexts(testsupport::numberedTexts());
-        st.windowSize = QSize(1024, 768);
         st.phase = core::TablePhase::Complete;
         st.CurrentCard = 3;
         st.tcomm = "13.12.2026";
@@ -181,7 +178,7 @@ private slots:
         reports.answer = settings(PrintSettings::Html);
         reports.answer->printbigcards = true;
         command->print();
-        st.spp.CdReversed[0] = true; // the first card turned
+        st.spp.laid[0].reversed = true; // the first card turned
         command->print();
         QCOMPARE(opener.opened.size(), 2);
         const QString first = QFileInfo(opener.opened[0]).absolutePath();
@@ -327,7 +324,8 @@ private slots:
         connect(&dialog, &ui::TForm18::writerShown, [&] { ++writerShown; });
         dialog.writerButton->setChecked(true);
         QCOMPARE(writerShown, 1);
-        QCOMPARE(dialog.Label1->text(), QStringLiteral("T%1").arg(int(core::Text::PrintCommentAll)));
+        QCOMPARE(dialog.Label1->text(),
+                 QStringLiteral("T%1").arg(int(core::Text::PrintCommentAll)));
         PrintSettings chosen = dialog.settings();
         QCOMPARE(chosen.printtype, int(PrintSettings::Writer));
         QVERIFY(!chosen.printview && !chosen.printschema);

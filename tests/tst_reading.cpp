@@ -1,5 +1,4 @@
-#include "FakeTable.h"
-#include "SteppingPacer.h"
+#include "TableFixture.h"
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
 #include "core/app/ProgramState.h"
@@ -31,30 +30,15 @@ std::multiset<int> cardsInPlaySet(int nc) {
     return cards;
 }
 
-class TestReading : public QObject {
+class TestReading : public QObject, TableFixture {
     Q_OBJECT
 
     QTemporaryDir dir;
-    ProgramState st;
-    FakeTable view;
-    SteppingPacer pacer;
-    Random random{7};
-    std::unique_ptr<TableOperations> ops;
 
     void freshTable() {
-        st = ProgramState();
-        st.folders = ProgramFolders(dir.path());
-        st.langu = "English";
-        st.texts = InterfaceTexts(testsupport::numberedTexts());
-        st.windowSize = QSize(1024, 768);
+        resetTable(dir.path());
         st.cuttingdeck = true;
         st.usetips = true;
-        st.nc = 78;
-        st.spp.ResetParser();
-        ops.reset();
-        view = FakeTable();
-        pacer.queue.clear();
-        ops = std::make_unique<TableOperations>(st, view, view, view, pacer, random);
     }
 
     // Chooses a spread; significators are answered from `cards`.
@@ -80,6 +64,9 @@ class TestReading : public QObject {
         return -1;
     }
     QPoint centreOf(int slot) { return QPoint(st.crd[slot].x + 50, st.crd[slot].y + 50); }
+
+public:
+    TestReading() : TableFixture(7) {}
 
 private slots:
     void initTestCase() {
@@ -178,12 +165,12 @@ private slots:
         Row row{};
         for (int i = 0; i < 78; ++i)
             row[i].number = i;
-        TSpreadParser spp;
-        spp.ResetParser();
-        spp.CdCount = 3;
-        spp.CdSign[0] = spp.CdSign[1] = true;
-        spp.CdCard[0] = 5;
-        spp.CdCard[1] = 9;
+        Spread spp;
+        spp.clear();
+        spp.resize(3);
+        spp.positions[0].significator = spp.positions[1].significator = true;
+        spp.laid[0].card = 5;
+        spp.laid[1].card = 9;
         int count = 0;
         const auto leaving = moveSignificatorsToEnds(row, 78, spp, count);
         QCOMPARE(count, 2);
@@ -266,7 +253,7 @@ private slots:
         QCOMPARE(view.cardRequests[0].caption, QStringLiteral("T80"));
         QCOMPARE(st.CurQuer, 40);
         QCOMPARE(st.signsneeded, 0);
-        QVERIFY(st.spp.CdChosen[0] && st.spp.CdOpened[0]);
+        QVERIFY(st.spp.laid[0].chosen && st.spp.laid[0].opened);
         QVERIFY(!st.AdditAllowed);
         QCOMPARE(st.CurrentCard, 1);
         QVERIFY(st.phase == core::TablePhase::ReadyToShuffle);
@@ -295,7 +282,7 @@ private slots:
         QVERIFY(top >= 30);
         const int drawn = st.crd[top].number;
         ops->clickTable(p.x(), p.y());
-        QCOMPARE(st.spp.CdCard[1], drawn);
+        QCOMPARE(st.spp.laid[1].card, drawn);
         QCOMPARE(st.crd[top].x, TCard::OffTable);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T67\r\nsecond"));
         ops->clickTable(centreOf(60).x(), centreOf(60).y());
@@ -306,7 +293,7 @@ private slots:
         ops->clickTable(centreOf(10).x(), centreOf(10).y());
         QCOMPARE(st.AdditCard, -1);
         ops->clickPosition(1);
-        QVERIFY(st.spp.CdOpened[1] && st.AdditAllowed);
+        QVERIFY(st.spp.laid[1].opened && st.AdditAllowed);
         ops->clickPosition(1);
         QCOMPARE(view.meaningsOpened, QList<int>{drawn});
         const int extra = topSlotAt(centreOf(10));
@@ -319,7 +306,7 @@ private slots:
         chooseSpread("Pair", {});
         QCOMPARE(view.cardRequests.size(), 1);
         QCOMPARE(view.cardRequests[0].caption, QStringLiteral("T80 1"));
-        QVERIFY(!st.spp.CdChosen[0]);
+        QVERIFY(!st.spp.laid[0].chosen);
         QCOMPARE(st.signsneeded, 2);
         QVERIFY(st.phase == core::TablePhase::NoReading);
         view.spreadAnswers.push_back({false, {}});
@@ -333,19 +320,19 @@ private slots:
         chooseSpread("Pair", {12, 50});
         QCOMPARE(view.cardRequests[0].preselect, 12);
         QCOMPARE(view.cardRequests[1].caption, QStringLiteral("T80 2"));
-        QCOMPARE(st.spp.CdCard[1], 50);
+        QCOMPARE(st.spp.laid[1].card, 50);
         QCOMPARE(st.CurrentCard, 2);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T66\r\na"));
-        QCOMPARE(st.spp.positionLabel(0), QStringLiteral("S1. "));
-        QCOMPARE(st.spp.positionLabel(2), QStringLiteral("1. "));
-        QCOMPARE(st.spp.positionTip(1), QStringLiteral("two 2"));
+        QCOMPARE(st.spp.emptyPositionLabel(0), QStringLiteral("S1. "));
+        QCOMPARE(st.spp.emptyPositionLabel(2), QStringLiteral("1. "));
+        QCOMPARE(st.spp.positionTitle(1), QStringLiteral("two 2"));
     }
 
     void courtCardSignificatorWithMajorArcanaOnly() {
         st.MajorOnly = true;
         chooseSpread("Querent", {60});
         QCOMPARE(st.nc, 22);
-        QCOMPARE(st.spp.CdCard[0], 60);
+        QCOMPARE(st.spp.laid[0].card, 60);
         QCOMPARE(st.signsneeded, 0);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T66\r\nfirst"));
         st.cuttingdeck = false;
@@ -362,17 +349,17 @@ private slots:
         ops->clickPosition(2); // any empty position, whatever comes next
         QCOMPARE(view.cardRequests.back().caption, QStringLiteral("T117 3: future"));
         QVERIFY(view.cardRequests.back().inputList);
-        QCOMPARE(st.spp.CdChosen[2], false); // cancelled
+        QCOMPARE(st.spp.laid[2].chosen, false); // cancelled
         view.cardAnswers = {TableDialogs::CardChoice{7, true}};
         ops->clickPosition(2);
-        QVERIFY(st.spp.CdChosen[2] && st.spp.CdOpened[2] && st.spp.CdReversed[2]);
+        QVERIFY(st.spp.laid[2].chosen && st.spp.laid[2].opened && st.spp.laid[2].reversed);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T75"));
         ops->clickTable(centreOf(20).x(), centreOf(20).y()); // the row takes no clicks now
-        QVERIFY(!st.spp.CdChosen[0]);
+        QVERIFY(!st.spp.laid[0].chosen);
         view.cardAnswers = {TableDialogs::CardChoice{7, false}, TableDialogs::CardChoice{8, false}};
         ops->clickPosition(0);
         QCOMPARE(view.messages, QStringList{"T79"});
-        QCOMPARE(st.spp.CdCard[0], 8);
+        QCOMPARE(st.spp.laid[0].card, 8);
         view.cardAnswers = {TableDialogs::CardChoice{9, false}};
         ops->clickPosition(1);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T188"));
@@ -394,11 +381,11 @@ private slots:
         QCOMPARE(st.CurrentCard, before);
         pacer.run();
         QVERIFY(!st.autoDrawDue);
-        QCOMPARE(st.spp.CdCard[0], 3);
+        QCOMPARE(st.spp.laid[0].card, 3);
         std::set<int> cards;
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(st.spp.CdOpened[i]);
-            cards.insert(st.spp.CdCard[i]);
+            QVERIFY(st.spp.laid[i].opened);
+            cards.insert(st.spp.laid[i].card);
         }
         QCOMPARE(int(cards.size()), 3);
         // Every card lies face up: the prompt says so.
@@ -420,9 +407,9 @@ private slots:
             QCOMPARE(st.nc, 23);
             std::set<int> cards;
             for (int i = 0; i < 22; ++i) {
-                QVERIFY(st.spp.CdChosen[i]);
-                QVERIFY(st.spp.CdCard[i] != 22);
-                cards.insert(st.spp.CdCard[i]);
+                QVERIFY(st.spp.laid[i].chosen);
+                QVERIFY(st.spp.laid[i].card != 22);
+                cards.insert(st.spp.laid[i].card);
             }
             QCOMPARE(int(cards.size()), 22);
             saw78 = saw78 || cards.count(78);
@@ -448,7 +435,7 @@ private slots:
         st.MajorOnly = false; // with the whole deck the same spread is laid
         chooseSpread("Huge");
         QCOMPARE(st.sprName, QStringLiteral("Huge"));
-        QCOMPARE(st.spp.CdCount, 23);
+        QCOMPARE(st.spp.count(), 23);
     }
 
     // Starting manual input while an automatic draw waits for the shuffle: input takes over, no
@@ -463,7 +450,7 @@ private slots:
         QVERIFY(st.phase == core::TablePhase::EnteringByHand);
         QVERIFY(!st.autoDrawDue);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(!st.spp.CdChosen[i]);
+            QVERIFY(!st.spp.laid[i].chosen);
         view.cardAnswers = {TableDialogs::CardChoice{4, false}};
         ops->clickPosition(0);
         QVERIFY(st.phase == core::TablePhase::EnteringByHand);

@@ -72,8 +72,7 @@ private slots:
             ops.layFromRow(slot);
             ops.clickPosition(position);
         }
-        const auto cards = st.spp.CdCard;
-        const auto reversed = st.spp.CdReversed;
+        const std::vector<core::LaidCard> laid = st.spp.laid;
 
         ModalScript script;
         QString commentCaption, offered;
@@ -115,8 +114,7 @@ private slots:
         QCOMPARE(script.seen, QStringList{"QFileDialog"});
         QVERIFY(core::rowDealt(st.phase));
         QCOMPARE(st.CurrentCard, 3);
-        QCOMPARE(st.spp.CdCard, cards);
-        QCOMPARE(st.spp.CdReversed, reversed);
+        QVERIFY(st.spp.laid == laid);
         QVERIFY(!w.action(ui::Command::MajorOnly)->isChecked());
         QVERIFY(w.action(ui::Command::UseReversed)->isChecked());
         QCOMPARE(w.screen().Label2->text(), QStringLiteral("T116"));
@@ -230,8 +228,8 @@ private slots:
         QCOMPARE(core::rowDealt(w.state().phase), laid);
         if (laid) {
             QCOMPARE(w.state().CurrentCard, 3);
-            QCOMPARE(w.state().spp.CdCard[1], 6);
-            QVERIFY(w.state().spp.CdReversed[1]);
+            QCOMPARE(w.state().spp.laid[1].card, 6);
+            QVERIFY(w.state().spp.laid[1].reversed);
             QVERIFY(script.seen.isEmpty());
             QCOMPARE(w.state().MajorOnly, majorOnly);
             QCOMPARE(w.action(ui::Command::MajorOnly)->isChecked(), majorOnly);

@@ -217,8 +217,7 @@ private slots:
         QTemporaryDir dir;
         layProgramFolder(dir.path(), {3, 5});
         ReportRequest r = reading(dir.path(), {3, 5}, {}, 2);
-        r.spp.CdSign[1] = false;
-        r.spp.CdCountSign = 1;
+        r.spp.positions[1].significator = false;
         r.print.tcomm = "line one\r\nline two";
         const QString page = htmlPage(r);
         QVERIFY(page.contains("<PRE>line one\r\nline two</PRE><br>"
@@ -243,7 +242,7 @@ private slots:
         ReportRequest r = reading(dir.path(), {3});
         r.sprName = "Me & <you>";
         r.print.tcomm = "a < b & c";
-        r.spp.CdExplain[0] = "Past & \"present\"";
+        r.spp.positions[0].explanation = "Past & \"present\"";
         r.CdTitle[3] = "<Tower>";
         const QString page = htmlPage(r);
         QVERIFY(page.contains("<TITLE>Me &amp; &lt;you&gt;</TITLE>"));

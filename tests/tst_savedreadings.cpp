@@ -1,6 +1,5 @@
 // Reading files: writing, reading back, and opening them onto the table through the operations.
-#include "FakeTable.h"
-#include "SteppingPacer.h"
+#include "TableFixture.h"
 #include "TestSupport.h"
 #include "core/app/PrintCommand.h"
 #include "core/app/ProgramState.h"
@@ -51,32 +50,17 @@ QByteArray bytesOf(const QStringList& lines) {
 
 } // namespace
 
-class TestSavedReadings : public QObject {
+class TestSavedReadings : public QObject, TableFixture {
     Q_OBJECT
 
     QTemporaryDir dir;
-    ProgramState st;
-    FakeTable view;
-    SteppingPacer pacer;
-    Random random{1};
-    std::unique_ptr<TableOperations> ops;
     std::unique_ptr<SavedReadings> readings;
 
     void freshTable() {
         readings.reset();
-        ops.reset();
-        st = ProgramState();
-        st.folders = ProgramFolders(dir.path());
-        st.langu = "English";
-        st.texts = InterfaceTexts(testsupport::numberedTexts());
-        st.windowSize = QSize(1024, 768);
+        resetTable(dir.path());
         st.Spreads = {"Three", "Querent"};
         st.DeskName = "Velloran";
-        st.nc = 78;
-        st.spp.ResetParser();
-        view = FakeTable();
-        pacer.queue.clear();
-        ops = std::make_unique<TableOperations>(st, view, view, view, pacer, random);
         readings = std::make_unique<SavedReadings>(st, *ops, view,
                                                    [] { return QStringLiteral("31/12/2024"); });
     }
@@ -94,7 +78,7 @@ class TestSavedReadings : public QObject {
         ops->stop();
         pacer.run();
         QVERIFY(core::rowDealt(st.phase));
-        for (int slot = st.nc - 1; st.CurrentCard < st.spp.CdCount; --slot) {
+        for (int slot = st.nc - 1; st.CurrentCard < st.spp.count(); --slot) {
             if (st.crd[slot].x == TCard::OffTable) continue;
             const int position = st.CurrentCard;
             ops->layFromRow(slot);
@@ -131,14 +115,17 @@ class TestSavedReadings : public QObject {
                        .arg(s.crd[k].x)
                        .arg(s.crd[k].y);
         out << row;
-        QString spread = QString::number(s.spp.CdCount) + u':';
-        for (int i = 0; i < s.spp.CdCount; ++i)
+        QString spread = QString::number(s.spp.count()) + u':';
+        for (int i = 0; i < s.spp.count(); ++i)
             spread += QStringLiteral(" %1%2%3")
-                          .arg(s.spp.CdCard[i])
-                          .arg(s.spp.CdReversed[i] ? "r" : "", s.spp.CdOpened[i] ? "o" : "");
+                          .arg(s.spp.laid[i].card)
+                          .arg(s.spp.laid[i].reversed ? "r" : "", s.spp.laid[i].opened ? "o" : "");
         out << spread;
         return out;
     }
+
+public:
+    TestSavedReadings() : TableFixture(1) {}
 
 private slots:
     void initTestCase() {
@@ -171,7 +158,7 @@ private slots:
         readings->save();
         QVERIFY(view.messages.isEmpty());
         const ProgramState saved = st;
-        QVERIFY(saved.spp.CdReversed[1] != saved.spp.CdReversed[2]); // both ways are tried
+        QVERIFY(saved.spp.laid[1].reversed != saved.spp.laid[2].reversed); // both ways are tried
 
         freshTable();
         view.fileAnswers.push_back(path);
@@ -187,16 +174,17 @@ private slots:
             QCOMPARE(st.crd[k].number, saved.crd[k].number);
             QCOMPARE(st.crd[k].reversed, saved.crd[k].reversed);
         }
-        QCOMPARE(st.spp.CdCount, 3);
-        QCOMPARE(st.spp.CdCard[0], 40);
+        QCOMPARE(st.spp.count(), 3);
+        QCOMPARE(st.spp.laid[0].card, 40);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(st.spp.CdCard[i], saved.spp.CdCard[i]);
+            QCOMPARE(st.spp.laid[i].card, saved.spp.laid[i].card);
             // A significator takes the flag its slot got at the deal, as the row line says.
-            if (!st.spp.CdSign[i]) QCOMPARE(st.spp.CdReversed[i], saved.spp.CdReversed[i]);
-            QVERIFY(st.spp.CdChosen[i] && st.spp.CdOpened[i]);
+            if (!st.spp.positions[i].significator)
+                QCOMPARE(st.spp.laid[i].reversed, saved.spp.laid[i].reversed);
+            QVERIFY(st.spp.laid[i].chosen && st.spp.laid[i].opened);
             // The laid cards left the row.
             for (int k = 0; k < 78; ++k)
-                if (st.crd[k].number == st.spp.CdCard[i]) QCOMPARE(st.crd[k].x, TCard::OffTable);
+                if (st.crd[k].number == st.spp.laid[i].card) QCOMPARE(st.crd[k].x, TCard::OffTable);
         }
         QVERIFY(core::rowDealt(st.phase));
         QCOMPARE(st.CurrentCard, 3);
@@ -208,7 +196,7 @@ private slots:
         QVERIFY(view.commentsVisible);
         // A click on a laid card now opens its meaning.
         ops->clickPosition(1);
-        QCOMPARE(view.meaningsOpened, QList<int>{st.spp.CdCard[1]});
+        QCOMPARE(view.meaningsOpened, QList<int>{st.spp.laid[1].card});
     }
 
     // The bytes of a small reading with the Major Arcana alone and a two-line comment.
@@ -222,9 +210,10 @@ private slots:
             st.crd[k].number = 21 - k;
             st.crd[k].reversed = k % 5 == 0;
         }
-        st.spp.CdCount = 3;
-        st.spp.CdCard = {{2, 19, 7}};
-        st.spp.CdReversed = {{false, false, true}};
+        st.spp.resize(3);
+        st.spp.laid[0].card = 2;
+        st.spp.laid[1].card = 19;
+        st.spp.laid[2] = {7, true};
         const QString path = dir.filePath("small.reading");
         QVERIFY(writeReadingFile(
             path, SavedReadings::currentReading(st, QStringLiteral("Career\nAsked on Monday"))));
@@ -310,14 +299,14 @@ private slots:
         QCOMPARE(st.MajorOnly, major);
         QCOMPARE(tableLabels(st).majorOnly, major ? QStringLiteral("T115") : QString());
         QCOMPARE(st.nc, c);
-        QCOMPARE(st.spp.CdCard[0], 40);
+        QCOMPARE(st.spp.laid[0].card, 40);
         // Cards in play keep the flag of their row line (odd slots are reversed), whatever the
         // position line says; card 40 takes its own when it is not in play.
-        QVERIFY(st.spp.CdReversed[1]);
-        QVERIFY(!st.spp.CdReversed[2]);
-        QCOMPARE(st.spp.CdReversed[0], major);
+        QVERIFY(st.spp.laid[1].reversed);
+        QVERIFY(!st.spp.laid[2].reversed);
+        QCOMPARE(st.spp.laid[0].reversed, major);
         if (major) QCOMPARE(st.crd[c].number, 40);
-        QVERIFY(st.spp.CdOpened[0] && st.spp.CdOpened[1] && st.spp.CdOpened[2]);
+        QVERIFY(st.spp.laid[0].opened && st.spp.laid[1].opened && st.spp.laid[2].opened);
     }
 
     // A damaged file is read and checked whole before anything changes: "No such file!" and the
@@ -564,7 +553,7 @@ private slots:
                 (line.startsWith("Caf") ? QByteArray("Caf\xC3 au lait") : line.toUtf8()) + "\r\n";
         QVERIFY(readings->openReading(write("byte.reading", bytes)));
         QCOMPARE(st.DeskName, QStringLiteral("Other"));
-        QCOMPARE(st.spp.CdCard[2], 7);
+        QCOMPARE(st.spp.laid[2].card, 7);
         QCOMPARE(view.commentShown, QStringLiteral("Caf\uFFFD au lait\r\nnext line\r\n"));
         QVERIFY(view.messages.isEmpty());
 
@@ -596,10 +585,10 @@ private slots:
         lines << "the comment";
         QVERIFY(readings->openReading(write("changed.reading", bytesOf(lines))));
         QCOMPARE(view.messages, QStringList{"T203"});
-        QCOMPARE(st.spp.CdCount, 3);
+        QCOMPARE(st.spp.count(), 3);
         QCOMPARE(st.CurrentCard, laid);
         for (int i = 0; i < laid; ++i)
-            QCOMPARE(st.spp.CdCard[i], placed[i].number);
+            QCOMPARE(st.spp.laid[i].card, placed[i].number);
         QCOMPARE(tableLabels(st).prompt, prompt);
         QCOMPARE(view.commentShown, QStringLiteral("the comment\r\n"));
         // A card saved in a position that is gone stays in the row.
@@ -614,7 +603,7 @@ private slots:
                 ++slot;
             ops->layFromRow(slot);
             QCOMPARE(st.CurrentCard, 3);
-            QCOMPARE(st.spp.CdCard[2], st.crd[slot].number);
+            QCOMPARE(st.spp.laid[2].card, st.crd[slot].number);
         }
     }
 
@@ -667,7 +656,7 @@ private slots:
             bytesOf(soundFile(78, "tHREE", "Velloran", {{1, false}, {2, false}, {3, false}})));
         QVERIFY(readings->openReading(path));
         QCOMPARE(st.sprName, QStringLiteral("Three"));
-        QCOMPARE(st.spp.CdCount, 3);
+        QCOMPARE(st.spp.count(), 3);
         QVERIFY(view.messages.isEmpty());
         QVERIFY(!view.commentsVisible);
     }
@@ -719,7 +708,7 @@ private slots:
         pacer.run(50);
         QVERIFY(core::rowDealt(st.phase));
         QCOMPARE(st.CurrentCard, 3);
-        QVERIFY(st.spp.CdOpened[2]);
+        QVERIFY(st.spp.laid[2].opened);
     }
 };
 

@@ -50,7 +50,7 @@ class TestSpreadEditor : public QObject {
     static QStringList explanations(const SpreadEditor& e) {
         QStringList l;
         for (int i = 0; i < e.count(); ++i)
-            l << e.spp.CdExplain[i];
+            l << e.spp.positions[i].explanation;
         return l;
     }
     static QStringList labels(const SpreadEditor& e) {
@@ -98,7 +98,7 @@ private slots:
         // The freed entry is a fresh one again.
         QVERIFY(e.add());
         QCOMPARE(e.place(3), QPoint(100, 20));
-        QVERIFY(e.spp.CdExplain[3].isEmpty());
+        QVERIFY(e.spp.positions[3].explanation.isEmpty());
         while (e.count() > 0)
             QVERIFY(e.deleteActive());
         QVERIFY(!e.deleteActive());
@@ -287,7 +287,7 @@ private slots:
         const QPoint nowPlace = e.place(2);
         e.MakeActive(2);
         e.setExplanation(2, "Now", true);
-        QCOMPARE(e.spp.CdCountSign, 2);
+        QCOMPARE(e.spp.significators(), 2);
         QCOMPARE(explanations(e), (QStringList{"You", "Now", "Past", "Future", "Outcome"}));
         QCOMPARE(labels(e), (QStringList{"S1. ", "S2. ", "1. ", "2. ", "3. "}));
         QCOMPARE(e.activeim, 1);
@@ -299,12 +299,12 @@ private slots:
         e.MakeActive(0);
         e.setExplanation(0, "You", false);
         QCOMPARE(explanations(e), (QStringList{"Now", "You", "Past", "Future", "Outcome"}));
-        QCOMPARE(e.spp.CdCountSign, 1);
+        QCOMPARE(e.spp.significators(), 1);
         QCOMPARE(e.activeim, 1);
         // Deleting a significator counts it out.
         e.MakeActive(0);
         QVERIFY(e.deleteActive());
-        QCOMPARE(e.spp.CdCountSign, 0);
+        QCOMPARE(e.spp.significators(), 0);
         QCOMPARE(labels(e).first(), QStringLiteral("1. "));
     }
 

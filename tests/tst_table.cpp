@@ -84,7 +84,8 @@ private slots:
             QVERIFY2(contrastRatio(c.prompt, table) >= ReadableContrast, where);
             QVERIFY2(contrastRatio(c.button, table) >= ReadableContrast, where);
             QVERIFY2(contrastRatio(c.buttonDisabled, table) >= DisabledContrast, where);
-            QVERIFY2(contrastRatio(c.buttonDisabled, table) < contrastRatio(c.button, table), where);
+            QVERIFY2(contrastRatio(c.buttonDisabled, table) < contrastRatio(c.button, table),
+                     where);
         }
         // The dark green table keeps its aqua name.
         QCOMPARE(tableTextColours(tables.first()).name, QColor(0, 255, 255));
@@ -139,10 +140,10 @@ private slots:
         QFETCH(QSize, position);
         QFETCH(QRect, marker);
         QFETCH(QSize, extent);
-        TSpreadParser spp;
-        spp.CdCount = 2;
-        spp.CdPosX = {10, 300};
-        spp.CdPosY = {100, 0};
+        Spread spp;
+        spp.resize(2);
+        spp.positions[0] = {10, 100, {}, false};
+        spp.positions[1] = {300, 0, {}, false};
         const auto layout = spreadAreaLayout(spp, windowWidth, 87, 148);
         QCOMPARE(layout.position, position);
         QCOMPARE(layout.positions.size(), 2);

@@ -2,16 +2,16 @@
 #include "SteppingPacer.h"
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
-#include "platform/ShellOpener.h"
 #include "core/app/TableKeys.h"
+#include "platform/ShellOpener.h"
 #include "ui/app/SessionEnd.h"
 #include "ui/app/TableButton.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
 #include "ui/app/TableScreen.h"
 #include "ui/common/ListChoiceDialog.h"
-#include "ui/meanings/ShowForm.h"
 #include "ui/meanings/SeCard.h"
+#include "ui/meanings/ShowForm.h"
 #include "ui/spreads/PositionImage.h"
 #include "ui/spreads/SelectSp.h"
 #include "ui/spreads/SpreadAreaWidget.h"
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(cards.preview);
         auto& st = w.state();
         QCOMPARE(st.sprName, QStringLiteral("Querent"));
-        QCOMPARE(st.spp.CdCard[0], 46);
+        QCOMPARE(st.spp.laid[0].card, 46);
         QCOMPARE(st.CurQuer, 46);
         QVERIFY(w.screen().SpeedButton1->isVisible() && w.screen().SpeedButton2->isVisible());
         const auto& crdbmp = w.screen().ScrollBox1->crdbmp;
@@ -489,12 +489,12 @@ private slots:
         QVERIFY(cursor >= 0);
         const int card = st.crd[cursor].number;
         key(Qt::Key_Return);
-        QCOMPARE(st.spp.CdCard[0], card);
+        QCOMPARE(st.spp.laid[0].card, card);
 
         key(Qt::Key_Tab);
         QVERIFY(screen.ScrollBox1->crdbmp[0]->isMarked());
         key(Qt::Key_Return);
-        QVERIFY(st.spp.CdOpened[0]);
+        QVERIFY(st.spp.laid[0].opened);
         QString opened;
         QTimer::singleShot(0, [&] {
             if (auto* meaning = qobject_cast<TForm4*>(QApplication::activeModalWidget())) {

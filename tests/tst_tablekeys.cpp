@@ -40,7 +40,7 @@ class TestTableKeys : public QObject {
         st.windowSize = QSize(1024, 768);
         st.cuttingdeck = true;
         st.nc = 78;
-        st.spp.ResetParser();
+        st.spp.clear();
         view = FakeTable();
         pacer.queue.clear();
         ops = std::make_unique<TableOperations>(st, view, view, view, pacer, random);
@@ -189,7 +189,7 @@ private slots:
         // cursor goes on to the card that now lies nearest.
         const int first = st.crd[1].number;
         QVERIFY(press(Qt::Key_Return));
-        QCOMPARE(st.spp.CdCard[0], first);
+        QCOMPARE(st.spp.laid[0].card, first);
         QVERIFY(!st.crd[1].isPainted());
         QCOMPARE(shownRowCursor(st), 2);
         QVERIFY(press(Qt::Key_Left)); // slot 1 is gone: on to slot 0
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(shownRowCursor(st), 2);
         const int third = st.crd[2].number;
         QVERIFY(press(Qt::Key_Enter));
-        QCOMPARE(st.spp.CdCard[2], third);
+        QCOMPARE(st.spp.laid[2].card, third);
         QCOMPARE(st.phase, TablePhase::Complete);
         QCOMPARE(shownRowCursor(st), -1); // the spread is complete: the row has no cursor
 
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(press(Qt::Key_Tab));
         QCOMPARE(shownMark(st), 0);
         QVERIFY(press(Qt::Key_Return));
-        QVERIFY(st.spp.CdOpened[0]);
+        QVERIFY(st.spp.laid[0].opened);
         QVERIFY(press(Qt::Key_Return));
         QCOMPARE(view.meaningsOpened, QList<int>{first});
         QVERIFY(press(Qt::Key_Backtab));

@@ -31,16 +31,16 @@ ProgramState tableWithReading(const QString& dir) {
     st.windowSize = QSize(1024, 768);
     st.sprName = QStringLiteral("Three in a row");
     st.controls.spreadAreaShown = true;
-    TSpreadParser& spp = st.spp;
-    spp.CdCount = 3;
+    Spread& spp = st.spp;
+    spp.resize(3);
     for (int i = 0; i < 3; ++i) {
-        spp.CdPosX[i] = 20 + 120 * i;
-        spp.CdPosY[i] = 20;
+        spp.positions[i].x = 20 + 120 * i;
+        spp.positions[i].y = 20;
     }
-    spp.CdChosen[0] = spp.CdOpened[0] = true;
-    spp.CdCard[0] = 5;
-    spp.CdChosen[1] = true;
-    spp.CdCard[1] = 9;
+    spp.laid[0].chosen = spp.laid[0].opened = true;
+    spp.laid[0].card = 5;
+    spp.laid[1].chosen = true;
+    spp.laid[1].card = 9;
     return st;
 }
 

@@ -7,8 +7,8 @@
 #include "core/app/SaveRestoreData.h"
 #include "core/backup/Backup.h"
 #include "core/output/ReadingFile.h"
+#include "core/spreads/Spread.h"
 #include "core/spreads/SpreadFiles.h"
-#include "core/spreads/TSpreadParser.h"
 #include "ui/backup/BackupDialogs.h"
 #include "ui/journal/JournalModel.h"
 #include "ui/journal/JournalWindow.h"
@@ -64,11 +64,11 @@ void writeReadings(const core::ProgramFolders& folders, const QString& language,
         QString spread = spreads[random.bounded(int(spreads.size()))];
         if (language == "Russian" && spread == "Seven Cards Ellipse")
             spread = QStringLiteral("Семикарточный эллипс");
-        core::TSpreadParser parser;
-        parser.ResetParser();
+        core::Spread parser;
+        parser.clear();
         if (!core::readSpread(parser, folders, language, spread)) continue;
         core::ReadingRecord r;
-        r.positionCount = parser.CdCount;
+        r.positionCount = parser.count();
         r.spread = spread;
         r.deck = n % 5 == 3 ? "Quillmere" : "Velloran";
         r.cardsInPlay = r.deck == "Quillmere" ? 79 : 78;
@@ -78,7 +78,7 @@ void writeReadings(const core::ProgramFolders& folders, const QString& language,
         std::shuffle(deck.begin(), deck.end(), random);
         for (int card : deck)
             r.row.append({card, random.bounded(3) == 0});
-        for (int i = 0; i < parser.CdCount; ++i)
+        for (int i = 0; i < parser.count(); ++i)
             r.positions.append(r.row[i]);
         r.comment = comments[n % comments.size()];
         r.comment.replace("\n", "\r\n");

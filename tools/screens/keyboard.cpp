@@ -65,14 +65,14 @@ int main(int argc, char* argv[]) {
     shot("row-cursor");
     for (int i = 0; i < 4; ++i)
         press(Qt::Key_Right);
-    while (st.CurrentCard < st.spp.CdCount) {
+    while (st.CurrentCard < st.spp.count()) {
         press(Qt::Key_Return);
         press(Qt::Key_Left);
         press(Qt::Key_Left);
     }
     press(Qt::Key_Tab);
     shot("position-marked");
-    for (int i = 0; i < st.spp.CdCount; ++i) {
+    for (int i = 0; i < st.spp.count(); ++i) {
         press(Qt::Key_Return);
         press(Qt::Key_Tab);
     }

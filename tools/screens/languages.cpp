@@ -84,10 +84,10 @@ int main(int argc, char* argv[]) {
     // An English reading opened under French.
     chooseLanguage(w, QStringLiteral("English"), QStringLiteral("english"));
     layCelticCross(w);
-    for (int k = 0; k < st.nc && st.CurrentCard < st.spp.CdCount; k += 3)
+    for (int k = 0; k < st.nc && st.CurrentCard < st.spp.count(); k += 3)
         if (st.crd[k].isPainted()) w.operations().layFromRow(k);
-    for (int i = 0; i < st.spp.CdCount; ++i)
-        if (!st.spp.CdOpened[i]) w.operations().clickPosition(i);
+    for (int i = 0; i < st.spp.count(); ++i)
+        if (!st.spp.laid[i].opened) w.operations().clickPosition(i);
     shot("4-english-reading-to-save");
     whenModal("ui::TForm9", [&](QWidget* m) {
         static_cast<QDialog*>(m)->reject();

@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
 
     // A reading of the first spread with its cards face up, and a comment of its own.
     screens::startInput(w, st.Spreads.value(0));
-    for (int i = 0; i < st.spp.CdCount; ++i)
+    for (int i = 0; i < st.spp.count(); ++i)
         w.operations().layCard(i, (i * 11 + 3) % 78, i % 3 == 1);
     st.setReadingComment(QStringLiteral("Will the new house bring us luck?"));
 

@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
         const QString name = QString(spread).replace(u' ', u'_');
         screens::startInput(w, spread);
         shot(prefix + "spread-" + name);
-        for (int i = 0; i < st.spp.CdCount; ++i)
+        for (int i = 0; i < st.spp.count(); ++i)
             w.operations().layCard(i, (i * 17 + 5) % 78, i % 3 == 1);
         shot(prefix + "laid-" + name);
     }
@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
     // A reading entered by hand, some cards reversed.
     screens::startInput(w, st.Spreads.value(0));
     const int cards[] = {0, 17, 36, 52, 8, 75, 19, 13, 44, 61, 2, 30, 66};
-    for (int i = 0; i < st.spp.CdCount && i < 13; ++i)
+    for (int i = 0; i < st.spp.count() && i < 13; ++i)
         w.operations().layCard(i, cards[i], i % 3 == 1);
     shot(prefix + "input-complete");
 
@@ -121,12 +121,12 @@ int main(int argc, char* argv[]) {
         wait(100);
     wait(200);
     shot(prefix + "dealt");
-    for (int k = 0; k < 20 && st.CurrentCard < st.spp.CdCount; ++k) {
+    for (int k = 0; k < 20 && st.CurrentCard < st.spp.count(); ++k) {
         const auto& c = st.crd[(k * 11 + 3) % st.nc];
         if (c.isPainted()) ops.clickTable(c.x + 20, c.y + 40);
     }
     shot(prefix + "drawn-face-down");
-    for (int i = 0; i < st.spp.CdCount; ++i)
+    for (int i = 0; i < st.spp.count(); ++i)
         ops.clickPosition(i);
     for (int k = 0; k < st.nc; ++k)
         if (st.crd[k].isPainted()) {

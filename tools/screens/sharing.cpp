@@ -30,8 +30,9 @@ int main(int argc, char* argv[]) {
     w.menu(ui::Menu::Readings)->popup(w.mapToGlobal(QPoint(0, 20)));
     screens::shot(out, prefix + "menu-readings");
     w.menu(ui::Menu::Readings)->hide();
-    w.menu(ui::Menu::Options)->popup(
-        w.mapToGlobal(QPoint(w.menuBar()->actionGeometry(w.menu(ui::Menu::Options)->menuAction()).left(), 20)));
+    w.menu(ui::Menu::Options)
+        ->popup(w.mapToGlobal(QPoint(
+            w.menuBar()->actionGeometry(w.menu(ui::Menu::Options)->menuAction()).left(), 20)));
     screens::shot(out, prefix + "menu-options");
     w.menu(ui::Menu::Options)->hide();
 
@@ -40,9 +41,9 @@ int main(int argc, char* argv[]) {
         st.Spreads.contains(QStringLiteral("Celtic Cross")) ? "Celtic Cross" : st.Spreads.value(0);
     screens::startInput(w, spread);
     const int cards[] = {0, 17, 36, 52, 8, 75, 19, 13, 44, 61, 2, 30, 66};
-    for (int i = 0; i < st.spp.CdCount && i < 13; ++i)
+    for (int i = 0; i < st.spp.count() && i < 13; ++i)
         w.operations().layCard(i, cards[i], i % 3 == 1);
-    st.controls.prompt = {core::Prompt::Kind::Position, st.spp.CdCount};
+    st.controls.prompt = {core::Prompt::Kind::Position, st.spp.count()};
     st.controls.labelsShown = true;
     st.AdditCard = 45;
     st.AdditReversed = false;

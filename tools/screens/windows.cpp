@@ -90,10 +90,10 @@ int main(int argc, char* argv[]) {
     const QString heading = st.text(core::Text::AdditionalCard);
     // A position of the first spread for the heading of an upright card.
     st.sprName = st.Spreads.value(0);
-    st.spp.ResetParser();
+    st.spp.clear();
     (void)core::ParseSpread(st.spp, st.folders, st.langu, st.sprName, st.windowWidth(),
                             st.ShowCardWidth);
-    const QString position = st.spp.CdCount > 2 ? st.spp.CdExplain[2] : heading;
+    const QString position = st.spp.count() > 2 ? st.spp.positions[2].explanation : heading;
     showMeaning(w, 0, false, position, "meaning-upright");
     showMeaning(w, 47, true, heading, "meaning-reversed");
 

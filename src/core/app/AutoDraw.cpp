@@ -14,10 +14,10 @@ void AutoDraw::start(std::function<void()> done) {
 }
 
 void AutoDraw::drawFrom(int i) {
-    const TSpreadParser& spp = st.spp;
-    while (i < spp.CdCount && spp.CdSign[i])
+    const Spread& spp = st.spp;
+    while (i < spp.count() && spp.positions[i].significator)
         ++i;
-    if (i >= spp.CdCount) {
+    if (i >= spp.count()) {
         if (done_) done_();
         return;
     }

@@ -9,10 +9,10 @@ namespace core {
 namespace {
 
 // Whether two spreads have the same positions in the same roles, wherever they lie.
-bool samePositions(const TSpreadParser& a, const TSpreadParser& b) {
-    if (a.CdCount != b.CdCount || a.CdCountSign != b.CdCountSign) return false;
-    for (int i = 0; i < a.CdCount; ++i)
-        if (a.CdSign[i] != b.CdSign[i]) return false;
+bool samePositions(const Spread& a, const Spread& b) {
+    if (a.count() != b.count() || a.significators() != b.significators()) return false;
+    for (int i = 0; i < a.count(); ++i)
+        if (a.positions[i].significator != b.positions[i].significator) return false;
     return true;
 }
 
@@ -20,13 +20,13 @@ void renameSpreadOnTable(ProgramState& st) {
     if (st.sprName.isEmpty()) return;
     const QString name = resolveSpreadName(st.sprName, st.Spreads, st.texts, st.folders, st.langu);
     if (name.isEmpty()) return; // a spread of the old language alone keeps its name and words
-    TSpreadParser fresh;
-    fresh.ResetParser();
+    Spread fresh;
+    fresh.clear();
     if (!readSpread(fresh, st.folders, st.langu, name)) return;
-    if (st.spp.CdCount > 0) {
+    if (st.spp.count() > 0) {
         if (!samePositions(fresh, st.spp)) return;
-        for (int i = 0; i < st.spp.CdCount; ++i)
-            st.spp.CdExplain[i] = fresh.CdExplain[i];
+        for (int i = 0; i < st.spp.count(); ++i)
+            st.spp.positions[i].explanation = fresh.positions[i].explanation;
     }
     st.sprName = name;
 }

@@ -26,7 +26,7 @@ PictureExport::PictureExport(const ProgramState& state, PictureDialogs& dialogs,
     : st(state), dialogs_(dialogs), sources_(std::move(sources)), today_(std::move(today)) {}
 
 std::optional<TablePictureRequest> PictureExport::request() const {
-    if (!st.controls.spreadAreaShown || st.spp.CdCount <= 0) return std::nullopt;
+    if (!st.controls.spreadAreaShown || st.spp.count() <= 0) return std::nullopt;
     TablePictureRequest r;
     r.spp = st.spp;
     const SpreadAreaLayout layout =

@@ -51,7 +51,7 @@ PrintCommand::PrintCommand(ProgramState& state, TableDialogs& dialogs, ReportDia
       opener_(opener), clock_(clock), office_(std::move(office)) {}
 
 void PrintCommand::print() {
-    if (!rowDealt(st.phase) || st.CurrentCard < st.spp.CdCount) {
+    if (!rowDealt(st.phase) || st.CurrentCard < st.spp.count()) {
         dialogs_.showMessage(st.text(Text::NoCompleteReading));
         return;
     }
@@ -73,7 +73,7 @@ void PrintCommand::print() {
     request.pixelsPerInch = pixelsPerInch();
     request.tickCount = clock_.tickCount();
     if (shownPicture)
-        for (int i = 0; i < st.spp.CdCount; ++i)
+        for (int i = 0; i < st.spp.count(); ++i)
             request.shownPictures << shownPicture(i);
     const ReportOutcome outcome = run(request);
     switch (outcome.failure) {

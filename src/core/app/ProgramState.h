@@ -6,7 +6,7 @@
 #include "core/deck/CardNumbers.h"
 #include "core/deck/TCard.h"
 #include "core/lang/InterfaceTexts.h"
-#include "core/spreads/TSpreadParser.h"
+#include "core/spreads/Spread.h"
 #include "core/util/ProgramFolders.h"
 
 #include <QRect>
@@ -61,7 +61,7 @@ struct ProgramState {
     bool ThalmerStyle = false;
     bool Strength11 = false;
     bool UseReversed = false;
-    TSpreadParser spp;
+    Spread spp;
     bool AdditAllowed = false;
     bool AdditReversed = false;
     qint32 AdditCard = -1; // the card the additional-card picture shows

@@ -28,7 +28,7 @@ SavedReadings::SavedReadings(ProgramState& state, TableOperations& operations, T
 
 ReadingRecord SavedReadings::currentReading(const ProgramState& st, const QString& comment) {
     ReadingRecord r;
-    r.positionCount = st.spp.CdCount;
+    r.positionCount = st.spp.count();
     r.spread = st.sprName;
     r.deck = st.DeskName;
     r.cardsInPlay = st.nc;
@@ -38,14 +38,14 @@ ReadingRecord SavedReadings::currentReading(const ProgramState& st, const QStrin
     r.strength11 = st.Strength11;
     for (int k = 0; k < st.nc && k < MaxCards; ++k)
         r.row.append({st.crd[k].number, st.crd[k].reversed});
-    for (int i = 0; i < st.spp.CdCount; ++i)
-        r.positions.append({st.spp.CdCard[i], st.spp.CdReversed[i]});
+    for (int i = 0; i < st.spp.count(); ++i)
+        r.positions.append({st.spp.laid[i].card, st.spp.laid[i].reversed});
     r.comment = comment;
     return r;
 }
 
 void SavedReadings::save() {
-    if (!rowDealt(st.phase) || st.CurrentCard < st.spp.CdCount) {
+    if (!rowDealt(st.phase) || st.CurrentCard < st.spp.count()) {
         dialogs.showMessage(st.text(Text::NoCompleteReading));
         return;
     }
@@ -91,8 +91,8 @@ bool SavedReadings::openReading(const QString& path) {
         return false;
     }
     // The spread must still be readable; it may have more or fewer positions than it had.
-    TSpreadParser probe;
-    probe.ResetParser();
+    Spread probe;
+    probe.clear();
     if (const Outcome read =
             ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth);
         !read) {

@@ -45,7 +45,7 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.Old4Color = defaults::IndicatorNavy;
 
     st.crd = {};
-    st.spp = TSpreadParser();
+    st.spp = Spread();
     st.Spreads.clear();
     applyDeck(st);
     st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);

@@ -68,7 +68,7 @@ bool liesInRow(const ProgramState& st, int slot) {
 
 // The marks go over the positions and then the additional card while it shows.
 int markCount(const ProgramState& st) {
-    return st.spp.CdCount + (st.controls.additShown ? 1 : 0);
+    return st.spp.count() + (st.controls.additShown ? 1 : 0);
 }
 
 } // namespace
@@ -195,7 +195,7 @@ void TableKeys::moveMark(int step) {
 void TableKeys::activate() {
     const int mark = shownMark(st);
     if (mark >= 0) {
-        if (mark == st.spp.CdCount)
+        if (mark == st.spp.count())
             ops.openAdditionalCard();
         else
             ops.clickPosition(mark);

@@ -9,18 +9,19 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// "Draw the first card", "... second ...", and so on, with the position's explanation below.
-bool everyCardFaceUp(const TSpreadParser& spp) {
-    for (int i = 0; i < spp.CdCount; ++i)
-        if (!spp.CdChosen[i] || !spp.CdOpened[i]) return false;
-    return spp.CdCount > 0;
+bool everyCardFaceUp(const Spread& spp) {
+    return spp.count() > 0 && std::all_of(spp.laid.begin(), spp.laid.end(),
+                                          [](const LaidCard& c) { return c.chosen && c.opened; });
 }
 
+// "Draw the first card", "... second ...", and so on, with the position's explanation below.
 QString positionPrompt(const ProgramState& st, int position) {
-    const TSpreadParser& spp = st.spp;
-    if (position >= spp.CdCount)
+    const Spread& spp = st.spp;
+    const int at = std::max(0, position);
+    if (at >= spp.count())
         return st.text(everyCardFaceUp(spp) ? Text::AllFaceUp : Text::SpreadComplete);
-    const int k = std::max(0, position - spp.CdCountSign);
+    // The ordinal of the position asked for, from 0; a significator's place asks for the first.
+    const int k = spp.positions[at].significator ? 0 : spp.positionNumber(at) - 1;
     QString ask;
     if (k == 0)
         ask = st.text(Text::DrawFirstCard);
@@ -30,7 +31,7 @@ QString positionPrompt(const ProgramState& st, int position) {
         ask = st.text(Text::DrawThirdCard);
     else
         ask = st.text(Text::DrawCardBefore) + QString::number(k + 1) + st.text(Text::DrawCardAfter);
-    return ask + crlf + spp.CdExplain[std::max(0, position)];
+    return ask + crlf + spp.positions[at].explanation;
 }
 
 QString promptText(const ProgramState& st) {
@@ -66,16 +67,16 @@ QString cardCaption(const ProgramState& st, int card, bool reversed) {
 }
 
 AccessibleText positionAccessible(const ProgramState& st, int i) {
-    const TSpreadParser& spp = st.spp;
-    if (i < 0 || i >= spp.CdCount) return {};
+    const Spread& spp = st.spp;
+    if (i < 0 || i >= spp.count()) return {};
     QString description;
-    if (!spp.CdChosen[i])
+    if (!spp.laid[i].chosen)
         description = st.text(Text::AccessibleEmpty);
-    else if (!spp.CdOpened[i])
+    else if (!spp.laid[i].opened)
         description = st.text(Text::AccessibleFaceDown);
     else
-        description = cardCaption(st, spp.CdCard[i], spp.CdReversed[i]);
-    return {spp.positionTip(i), description};
+        description = cardCaption(st, spp.laid[i].card, spp.laid[i].reversed);
+    return {spp.positionTitle(i), description};
 }
 
 AccessibleText tableAccessible(const ProgramState& st) {

@@ -44,7 +44,7 @@ void TableOperations::setPhase(TablePhase phase) {
 
 TablePhase TableOperations::drawingPhase() const {
     // Once a card of the complete spread is turned up, the row gives the additional card.
-    const bool drawing = st.CurrentCard < st.spp.CdCount || st.AdditAllowed;
+    const bool drawing = st.CurrentCard < st.spp.count() || st.AdditAllowed;
     return drawing ? TablePhase::DrawingFromRow : TablePhase::Complete;
 }
 
@@ -55,7 +55,7 @@ void TableOperations::settleDrawing() {
 
 Prompt TableOperations::firstCardPrompt() const {
     // A spread of significators alone has no ordinary position to ask for: it is complete.
-    return {Prompt::Kind::Position, st.spp.CdCountSign};
+    return {Prompt::Kind::Position, st.spp.significators()};
 }
 
 int TableOperations::slotOfCard(int card) const {
@@ -83,18 +83,18 @@ void TableOperations::takeOffRow(int slot) {
 void TableOperations::layFromRow(int slot) {
     TCard& card = st.crd[slot];
     takeOffRow(slot);
-    TSpreadParser& spp = st.spp;
-    if (st.CurrentCard < spp.CdCount) {
+    Spread& spp = st.spp;
+    if (st.CurrentCard < spp.count()) {
         const int n = st.CurrentCard;
         card.numberinspread = n;
         ++st.CurrentCard;
-        spp.CdCard[n] = card.number;
-        spp.CdChosen[n] = true;
-        spp.CdReversed[n] = card.reversed;
+        spp.laid[n].card = card.number;
+        spp.laid[n].chosen = true;
+        spp.laid[n].reversed = card.reversed;
         observer.positionChanged(n);
         // Between significators the prompt stays as it is.
-        if (st.CurrentCard >= spp.CdCountSign)
-            st.controls.prompt = {Prompt::Kind::Position, std::min(st.CurrentCard, spp.CdCount)};
+        if (st.CurrentCard >= spp.significators())
+            st.controls.prompt = {Prompt::Kind::Position, std::min(st.CurrentCard, spp.count())};
         observer.controlsChanged();
         settleDrawing();
         return;
@@ -116,50 +116,48 @@ bool TableOperations::layCard(int position, int card, bool reversed) {
 }
 
 void TableOperations::clickPosition(int i) {
-    TSpreadParser& spp = st.spp;
-    if (i < 0 || i >= spp.CdCount) return;
-    if (spp.CdChosen[i]) {
-        if (spp.CdOpened[i]) {
-            dialogs.openMeaning(spp.CdCard[i], spp.CdReversed[i], spp.CdExplain[i]);
+    Spread& spp = st.spp;
+    if (i < 0 || i >= spp.count()) return;
+    if (spp.laid[i].chosen) {
+        if (spp.laid[i].opened) {
+            dialogs.openMeaning(spp.laid[i].card, spp.laid[i].reversed,
+                                spp.positions[i].explanation);
             return;
         }
-        spp.CdOpened[i] = true;
-        if (!spp.CdSign[i]) st.AdditAllowed = true;
+        spp.laid[i].opened = true;
+        if (!spp.positions[i].significator) st.AdditAllowed = true;
         observer.positionChanged(i);
         settleDrawing();
         return;
     }
     const bool byHand = st.phase == TablePhase::EnteringByHand;
-    if (!byHand && !spp.CdSign[i]) return; // filled from the row
+    if (!byHand && !spp.positions[i].significator) return; // filled from the row
 
     TableDialogs::CardRequest request;
     request.inputList = byHand;
-    request.significator = spp.CdSign[i];
-    if (spp.CdSign[i]) {
+    request.significator = spp.positions[i].significator;
+    if (spp.positions[i].significator) {
         if (st.CurQuer >= 0) request.preselect = st.CurQuer;
-        request.caption = spp.CdCountSign == 1
-                              ? st.text(Text::SelectCard)
-                              : st.text(Text::SelectCard) + u' ' + QString::number(i + 1);
+        request.caption = spp.significators() == 1 ? st.text(Text::SelectCard)
+                                                   : st.text(Text::SelectCard) + u' ' +
+                                                         QString::number(spp.positionNumber(i));
     } else {
-        request.caption = st.text(Text::CardForPosition) + u' ' +
-                          QString::number(i - spp.CdCountSign + 1) + QStringLiteral(": ") +
-                          spp.CdExplain[i];
+        request.caption = st.text(Text::CardForPosition) + u' ' + spp.positionLabel(i) +
+                          QStringLiteral(": ") + spp.positions[i].explanation;
     }
     for (;;) {
         const auto choice = dialogs.chooseCard(request);
         if (!choice) break;
-        spp.inputnum = choice->card;
-        spp.inputrev = choice->reversed;
-        if (spp.holdsCard(spp.inputnum)) {
+        if (spp.holdsCard(choice->card)) {
             dialogs.showMessage(st.text(Text::CardAlreadyInSpread));
             continue;
         }
-        const int slot = slotOfCard(spp.inputnum);
+        const int slot = slotOfCard(choice->card);
         if (slot >= 0) {
-            st.crd[slot].reversed = spp.inputrev;
+            st.crd[slot].reversed = choice->reversed;
             st.CurrentCard = i;
             layFromRow(slot);
-            if (spp.CdSign[i]) significatorLaid();
+            if (spp.positions[i].significator) significatorLaid();
             if (byHand) st.controls.prompt = {Prompt::Kind::Input};
             observer.controlsChanged();
             clickPosition(i);
@@ -167,8 +165,8 @@ void TableOperations::clickPosition(int i) {
             // A significator outside the cards in play (a court card with the Major Arcana only)
             // takes the place of the last card.
             TCard& last = st.crd[std::min(st.nc, MaxCards) - 1];
-            last.number = spp.inputnum;
-            last.reversed = spp.inputrev;
+            last.number = choice->card;
+            last.reversed = choice->reversed;
             st.CurrentCard = i;
             layFromRow(std::min(st.nc, MaxCards) - 1);
             clickPosition(i);
@@ -177,9 +175,9 @@ void TableOperations::clickPosition(int i) {
         }
         break;
     }
-    if (spp.CdCount > 0 && spp.isFull()) {
+    if (spp.count() > 0 && spp.isFull()) {
         st.controls.prompt = {Prompt::Kind::SpreadFilledByHand};
-        st.CurrentCard = spp.CdCount;
+        st.CurrentCard = spp.count();
         observer.controlsChanged();
         // Input ends with the last position.
         if (st.phase == TablePhase::EnteringByHand) setPhase(drawingPhase());
@@ -192,7 +190,7 @@ void TableOperations::significatorLaid() {
     if (st.signsneeded > 0) {
         st.controls.prompt = {Prompt::Kind::Significator};
     } else {
-        st.CurrentCard = st.spp.CdCountSign;
+        st.CurrentCard = st.spp.significators();
         st.controls.prompt = firstCardPrompt();
     }
 }
@@ -209,7 +207,7 @@ void TableOperations::readSpreadOntoTable() {
                                          st.ShowCardWidth);
         !read)
         dialogs.showMessage(failureMessage(st.text(Text::SpreadDamaged), read, st.texts));
-    st.signsneeded = st.spp.CdCountSign;
+    st.signsneeded = st.spp.significators();
     st.CurrentCard = 0;
     st.controls.rowCursor = -1; // the keyboard starts afresh with the new spread
     st.controls.mark = -1;
@@ -217,8 +215,8 @@ void TableOperations::readSpreadOntoTable() {
 }
 
 bool TableOperations::spreadCanBeLaid(const QString& spread) {
-    TSpreadParser probe;
-    probe.ResetParser();
+    Spread probe;
+    probe.clear();
     const Outcome read =
         ParseSpread(probe, st.folders, st.langu, spread, st.windowWidth(), st.ShowCardWidth);
     if (!read) {
@@ -226,12 +224,12 @@ bool TableOperations::spreadCanBeLaid(const QString& spread) {
         return false;
     }
     // A spread without positions would lay an empty table that says it is complete.
-    if (probe.CdCount == 0) {
+    if (probe.count() == 0) {
         dialogs.showMessage(st.text(Text::SpreadDamaged));
         return false;
     }
     applyDeck(st); // the deck's folder may have changed since it was chosen
-    if (probe.CdCount <= cardsInPlay(st.MajorOnly, st.numberofextracards)) return true;
+    if (probe.count() <= cardsInPlay(st.MajorOnly, st.numberofextracards)) return true;
     dialogs.showMessage(st.text(Text::SpreadNeedsMoreCards));
     return false;
 }
@@ -264,7 +262,7 @@ void TableOperations::chooseNewReading() {
 void TableOperations::startReading(const QString& spread) {
     st.sprName = spread;
     clearTable();
-    st.spp.ResetParser();
+    st.spp.clear();
     st.AdditAllowed = false;
     if (!st.sprName.isEmpty()) readSpreadOntoTable();
     chooseSignificators(0);
@@ -272,9 +270,9 @@ void TableOperations::startReading(const QString& spread) {
 
 void TableOperations::chooseSignificators(int from) {
     int i = from;
-    while (i < st.spp.CdCount && !st.spp.CdSign[i])
+    while (i < st.spp.count() && !st.spp.positions[i].significator)
         ++i;
-    if (i >= st.spp.CdCount) {
+    if (i >= st.spp.count()) {
         // Every significator is chosen: the reading waits for the shuffle.
         st.autoDrawDue = st.drawauto;
         setPhase(TablePhase::ReadyToShuffle);
@@ -292,7 +290,7 @@ void TableOperations::chooseSignificators(int from) {
             setPhase(TablePhase::NoReading);
             return;
         }
-        if (i == 0) st.CurQuer = st.spp.CdCard[0];
+        if (i == 0) st.CurQuer = st.spp.laid[0].card;
         chooseSignificators(i + 1);
     });
 }
@@ -310,7 +308,7 @@ void TableOperations::startInput(const QString& spread) {
     st.sprName = spread;
     clearTable();
     st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
-    st.spp.ResetParser();
+    st.spp.clear();
     st.AdditAllowed = false;
     readSpreadOntoTable();
     prepareRow();
@@ -329,7 +327,7 @@ void TableOperations::restore(const ReadingRecord& r) {
     st.autoDrawDue = false;
 
     st.sprName = r.spread;
-    st.spp.ResetParser();
+    st.spp.clear();
     readSpreadOntoTable();
 
     st.MajorOnly = r.cardsInPlay <= MajorOnlyAtMost;
@@ -358,7 +356,7 @@ void TableOperations::restore(const ReadingRecord& r) {
         st.crd[k].reversed = r.row[k].reversed;
     }
 
-    const int positions = std::min(int(r.positions.size()), st.spp.CdCount);
+    const int positions = std::min(int(r.positions.size()), st.spp.count());
     for (int k = 0; k < positions; ++k) {
         const ReadingCard& placed = r.positions[k];
         bool inRow = false;
@@ -378,7 +376,7 @@ void TableOperations::restore(const ReadingRecord& r) {
 
     st.signsneeded = 0;
     // A spread that has gained positions since leaves them empty, to be drawn from the row.
-    st.controls.prompt = st.CurrentCard < st.spp.CdCount
+    st.controls.prompt = st.CurrentCard < st.spp.count()
                              ? Prompt{Prompt::Kind::Position, st.CurrentCard}
                              : Prompt{Prompt::Kind::ReadingOpened};
     st.cantoggle = true;
@@ -393,7 +391,7 @@ void TableOperations::restore(const ReadingRecord& r) {
     if (deckMissing)
         dialogs.showMessage(st.text(Text::ReadingDeckMissing) + QStringLiteral(" '") + r.deck +
                             QStringLiteral("'."));
-    if (r.positionCount != st.spp.CdCount) dialogs.showMessage(st.text(Text::SpreadChangedSince));
+    if (r.positionCount != st.spp.count()) dialogs.showMessage(st.text(Text::SpreadChangedSince));
 }
 
 // --- Shuffle, stop and the deal -----------------------------------------------------------
@@ -405,7 +403,7 @@ void TableOperations::prepareRow() {
 }
 
 void TableOperations::shuffle() {
-    if (st.spp.CdCountSign == 0) st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
+    if (st.spp.significators() == 0) st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
     prepareRow();
     observer.hideComments();
     st.toggled = false;

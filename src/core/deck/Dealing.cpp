@@ -1,7 +1,7 @@
 #include "Dealing.h"
 
 #include "core/deck/Random.h"
-#include "core/spreads/TSpreadParser.h"
+#include "core/spreads/Spread.h"
 #include "core/util/Rounding.h"
 
 #include <cmath>
@@ -55,20 +55,19 @@ void shuffleExchanges(Row& row, int n, bool useReversed, Random& random) {
     }
 }
 
-std::array<int, MaxCards> moveSignificatorsToEnds(Row& row, int n, const TSpreadParser& spp,
-                                                  int& count) {
+std::array<int, MaxCards> moveSignificatorsToEnds(Row& row, int n, const Spread& spp, int& count) {
     std::array<int, MaxCards> leaving{};
     count = 0;
     n = std::min(n, MaxCards);
     int k = 0;
     int t = 0;
-    for (int i = 0; i < spp.CdCount; ++i) {
-        if (!spp.CdSign[i]) continue;
+    for (int i = 0; i < spp.count(); ++i) {
+        if (!spp.positions[i].significator) continue;
         for (int j = 0; j < n; ++j) {
-            if (row[j].number != spp.CdCard[i]) continue;
+            if (row[j].number != spp.laid[i].card) continue;
             if (k < 0 || k >= n) break;
             row[j].number = row[k].number;
-            row[k].number = spp.CdCard[i];
+            row[k].number = spp.laid[i].card;
             leaving[count++] = k;
             k = n - 1 - k + t;
             t = 1 - t;

@@ -10,7 +10,7 @@
 namespace core {
 
 class Random;
-class TSpreadParser;
+class Spread;
 
 using Row = std::array<TCard, MaxCards>;
 
@@ -27,8 +27,7 @@ void shuffleExchanges(Row& row, int n, bool useReversed, Random& random);
 // Takes the significators' cards to the ends of the row (slot 0, n - 1, 1, n - 2, ...) and
 // returns the slots that must leave the table, in order; -1 entries for significators whose
 // card is not in the row are left out.
-std::array<int, MaxCards> moveSignificatorsToEnds(Row& row, int n, const TSpreadParser& spp,
-                                                  int& count);
+std::array<int, MaxCards> moveSignificatorsToEnds(Row& row, int n, const Spread& spp, int& count);
 
 // The centre of the shuffle's ellipse and where the card back lies at angle a.
 QPoint shuffleCardPosition(int w, int h, double angle);

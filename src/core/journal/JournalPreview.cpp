@@ -2,8 +2,8 @@
 
 #include "core/journal/JournalLabels.h"
 #include "core/spreads/Catalogue.h"
+#include "core/spreads/Spread.h"
 #include "core/spreads/SpreadFiles.h"
-#include "core/spreads/TSpreadParser.h"
 
 namespace core {
 namespace {
@@ -21,12 +21,12 @@ ReadingPreview readingPreview(const JournalEntry& entry, const JournalLabels& la
     const ProgramFolders& folders = *sources.folders;
     const QSize card = sources.cardSize;
 
-    TSpreadParser spread;
-    spread.ResetParser();
+    Spread spread;
+    spread.clear();
     const QString name = resolveSpreadName(entry.spread, sources.catalogue, labels.texts(), folders,
                                            sources.language);
     preview.spreadFound = !name.isEmpty() && readSpread(spread, folders, sources.language, name) &&
-                          spread.CdCount >= entry.positions.size();
+                          spread.count() >= entry.positions.size();
 
     const QString deck = folders.hasDeck(entry.deck) ? entry.deck : sources.defaultDeck;
     for (int i = 0; i < entry.positions.size(); ++i) {
@@ -37,9 +37,10 @@ ReadingPreview readingPreview(const JournalEntry& entry, const JournalLabels& la
         c.title = labels.laidCard(entry, laid);
         c.picture = folders.cardPicture(deck, laid.number);
         if (preview.spreadFound) {
-            c.place = QRect(QPoint(spread.CdPosX[size_t(i)], spread.CdPosY[size_t(i)]), card);
-            c.label = spread.positionLabel(i);
-            c.meaning = spread.CdExplain[size_t(i)];
+            c.place =
+                QRect(QPoint(spread.positions[size_t(i)].x, spread.positions[size_t(i)].y), card);
+            c.label = spread.emptyPositionLabel(i);
+            c.meaning = spread.positions[size_t(i)].explanation;
         } else {
             const int column = i % CardsInARow, row = i / CardsInARow;
             c.place =

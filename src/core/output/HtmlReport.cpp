@@ -29,7 +29,7 @@ QString plain(const QString& text) {
 } // namespace
 
 QString htmlPage(const ReportRequest& r) {
-    const TSpreadParser& spp = r.spp;
+    const Spread& spp = r.spp;
     const QString name = plain(r.sprName);
     QString page;
     page += QStringLiteral("<!DOCTYPE html><HTML><head><meta charset=\"UTF-8\">") + printStyle +
@@ -41,7 +41,7 @@ QString htmlPage(const ReportRequest& r) {
     if (r.print.printview)
         page += QStringLiteral("<img src=\"") + printViewImageName(r.print.printschema) +
                 QStringLiteral("\" border=\"0\" alt=\"Spread\"><br>");
-    for (int i = 0; i < spp.CdCount; ++i) {
+    for (int i = 0; i < spp.count(); ++i) {
         page += QStringLiteral("<hr width=100%><table width=90% border=0><tr>");
         if (r.print.printbigcards)
             page += QStringLiteral("<td align=left valign=top width=10%><img src=") +
@@ -51,7 +51,8 @@ QString htmlPage(const ReportRequest& r) {
         page += QStringLiteral("<b>") + plain(positionTitle(spp, i, TitleStyle::Page)) +
                 QStringLiteral("</b><br>");
         page += QStringLiteral("<b>") + plain(cardName(r, i)) + QStringLiteral("</b><br>");
-        if (r.print.printexpl && !spp.CdSign[i]) page += meaningHtml(positionMeaning(r, i));
+        if (r.print.printexpl && !spp.positions[i].significator)
+            page += meaningHtml(positionMeaning(r, i));
         page += QStringLiteral("</td></tr></table>");
     }
     page += QStringLiteral("</BLOCKQUOTE></BODY></HTML>");

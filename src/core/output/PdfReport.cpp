@@ -129,7 +129,7 @@ Piece headingPiece(const ReportRequest& r, QPaintDevice* pdf, Pictures& pictures
 Piece positionPiece(const ReportRequest& r, int i, QPaintDevice* pdf, Pictures& pictures,
                     qreal width) {
     Piece piece{pieceDocument(pdf, width), 0};
-    const TSpreadParser& spp = r.spp;
+    const Spread& spp = r.spp;
     qreal pictureHeight = 0;
     const QString picture =
         r.print.printbigcards
@@ -143,8 +143,9 @@ Piece positionPiece(const ReportRequest& r, int i, QPaintDevice* pdf, Pictures& 
                    cardName(r, i).toHtmlEscaped() + QStringLiteral("</font></b></p>");
     // The picture floats at the start of the meaning's first paragraph, so the text runs beside
     // it from its top.
-    QString meaning =
-        r.print.printexpl && !spp.CdSign[i] ? meaningHtml(positionMeaning(r, i)) : QString();
+    QString meaning = r.print.printexpl && !spp.positions[i].significator
+                          ? meaningHtml(positionMeaning(r, i))
+                          : QString();
     if (picture.isEmpty())
         ;
     else if (meaning.startsWith(QLatin1String("<p>")))
@@ -241,7 +242,7 @@ WriteOutcome writePdfReport(const ReportRequest& r, const QString& path) {
         Pictures pictures(r.scratch);
         std::vector<Piece> pieces;
         pieces.push_back(headingPiece(r, &pdf, pictures, body));
-        for (int i = 0; i < r.spp.CdCount; ++i)
+        for (int i = 0; i < r.spp.count(); ++i)
             pieces.push_back(positionPiece(r, i, &pdf, pictures, body.width()));
         const std::vector<Placed> placed = placePieces(pieces, body.height());
         const int pages = placed.empty() ? 1 : placed.back().page + 1;

@@ -82,15 +82,9 @@ QImage shrunkPicture(const QImage& picture, QSize size) {
 
 } // namespace
 
-QString printLabel(const TSpreadParser& spp, int i) {
-    if (!spp.CdSign[i]) return QString::number(i + 1 - spp.CdCountSign);
-    return spp.CdCountSign == 1 ? QStringLiteral("S")
-                                : QStringLiteral("S") + QString::number(i + 1);
-}
-
 QString printImageName(const ReportRequest& r, int position) {
     // A deck of drawn pictures (PNG) keeps them so; scans, and anything else, are JPEG files.
-    const QString source = r.folders.cardPicture(r.DeskName, r.spp.CdCard[position]);
+    const QString source = r.folders.cardPicture(r.DeskName, r.spp.laid[position].card);
     return QString::number(position) + (source.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
                                             ? QStringLiteral(".png")
                                             : QStringLiteral(".jpg"));
@@ -105,15 +99,16 @@ QSizeF printedCardSize(QSize pixels) {
     return QSizeF(pixels).scaled(PrintedCardMm, Qt::KeepAspectRatio);
 }
 
-PrintViewLayout printViewLayout(const TSpreadParser& spp, QSize cardSize, int markerTop,
-                                bool schematic) {
+PrintViewLayout printViewLayout(const Spread& spp, QSize cardSize, int markerTop, bool schematic) {
     PrintViewLayout v;
-    const int count = std::clamp(spp.CdCount, 0, TSpreadParser::MaxPositions);
+    const int count = std::clamp(spp.count(), 0, Spread::MaxPositions);
     if (count == 0) return v;
-    const auto xs = std::minmax_element(spp.CdPosX.begin(), spp.CdPosX.begin() + count);
-    const int minX = *xs.first;
-    const int maxX = *xs.second;
-    const int minY = *std::min_element(spp.CdPosY.begin(), spp.CdPosY.begin() + count);
+    const auto byX = [](const Position& a, const Position& b) { return a.x < b.x; };
+    const auto byY = [](const Position& a, const Position& b) { return a.y < b.y; };
+    const auto xs = std::minmax_element(spp.positions.begin(), spp.positions.end(), byX);
+    const int minX = xs.first->x;
+    const int maxX = xs.second->x;
+    const int minY = std::min_element(spp.positions.begin(), spp.positions.end(), byY)->y;
     v.spanX = maxX - minX + cardSize.width() + ExtraWidth;
     v.spanY = markerTop - minY + ExtraHeight;
     if (v.spanX <= 0 || v.spanY <= 0) return v;
@@ -128,11 +123,11 @@ PrintViewLayout printViewLayout(const TSpreadParser& spp, QSize cardSize, int ma
     v.size = QSize(w, h);
     v.card = QSize(w * cardSize.width() / v.spanX, w * cardSize.height() / v.spanX);
     for (int i = 0; i < count; ++i) {
-        const int relX = spp.CdPosX[i] - minX + Inset;
-        const int relY = spp.CdPosY[i] - minY + Inset;
+        const int relX = spp.positions[i].x - minX + Inset;
+        const int relY = spp.positions[i].y - minY + Inset;
         const QPoint at(relX * w / v.spanX, relY * w / v.spanX);
         v.cards << QRect(at, v.card);
-        v.labels << printLabel(spp, i);
+        v.labels << spp.positionLabel(i);
         v.labelAt << (schematic ? at + QPoint(1, 1) : at - QPoint(3, 3));
     }
     return v;
@@ -155,12 +150,12 @@ bool MakePrintImages(const ReportRequest& r, const ReportProgress* progress) {
     for (int i = 0; i < int(v.cards.size()); ++i) {
         pool.start([&r, &v, &made, &folder, schematic, progress, i] {
             if (progress && progress->cancelled()) return;
-            const int card = r.spp.CdCard[i];
+            const int card = r.spp.laid[i].card;
             const Result<QByteArray> bytes =
                 readFileBytes(r.folders.cardPicture(r.DeskName, card), MaxPictureBytes);
             if (!bytes) return;
             // A reversed card is turned by half a turn, in its file and in the view.
-            const bool turned = r.spp.CdReversed[i];
+            const bool turned = r.spp.laid[i].reversed;
             // The table has decoded the picture already: what it shows serves the view unless
             // the view shows it larger. Else it is decoded at the size of the view, or as small
             // as can be for the schema (a broken picture shows here, cheaply).

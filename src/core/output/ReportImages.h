@@ -9,7 +9,7 @@
 
 namespace core {
 
-class TSpreadParser;
+class Spread;
 struct ReportRequest;
 class ReportProgress;
 
@@ -27,11 +27,7 @@ struct PrintViewLayout {
 
 // `cardSize` is the size of the position pictures on the table; `markerTop` the top of the spread
 // area's marker in the area's content coordinates (so scrolling changes nothing).
-PrintViewLayout printViewLayout(const TSpreadParser& spp, QSize cardSize, int markerTop,
-                                bool schematic);
-
-// The label of position i: its number, "S" for the only significator, "S1", "S2", ... for several.
-QString printLabel(const TSpreadParser& spp, int i);
+PrintViewLayout printViewLayout(const Spread& spp, QSize cardSize, int markerTop, bool schematic);
 
 // File names in the report's folder: each card's picture a JPEG file ("<i>.jpg"), or a PNG file
 // ("<i>.png") for a deck of PNG pictures; the view a PNG file when it is drawn as a schema, a JPEG

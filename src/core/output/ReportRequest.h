@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/deck/CardNumbers.h"
-#include "core/spreads/TSpreadParser.h"
+#include "core/spreads/Spread.h"
 #include "core/util/FileWriter.h"
 #include "core/util/ProgramFolders.h"
 
@@ -32,7 +32,7 @@ struct ReportRequest {
     QString scratch; // the report's own folder in the scratch folder: its pictures and page
     QString DeskName;
     QString langu;
-    TSpreadParser spp;
+    Spread spp;
     QString sprName;     // the spread's internal name
     QString spreadTitle; // the spread's display name
     std::array<QString, MaxCards> CdTitle{};

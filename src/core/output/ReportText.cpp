@@ -9,24 +9,21 @@
 
 namespace core {
 
-QString positionTitle(const TSpreadParser& spp, int i, TitleStyle style) {
-    const QString& explanation = spp.CdExplain[i];
-    if (!spp.CdSign[i])
-        return QString::number(i + 1 - spp.CdCountSign) + QStringLiteral(". ") + explanation;
-    if (spp.CdCountSign == 1) return explanation;
-    const QString gap = style == TitleStyle::Page ? QStringLiteral(" ") : QString();
-    return explanation + gap + QString::number(i + 1);
+QString positionTitle(const Spread& spp, int i, TitleStyle style) {
+    return spp.positionTitle(i, style == TitleStyle::Page ? QStringLiteral(" ") : QString());
 }
 
 QString cardName(const ReportRequest& r, int i) {
-    const int card = r.spp.CdCard[i];
+    const int card = r.spp.laid[i].card;
     QString name = card >= 0 && card < MaxCards ? r.CdTitle[card] : QString();
-    if (r.spp.CdReversed[i]) name += QStringLiteral(" (") + r.reversedWord + QStringLiteral(") ");
+    if (r.spp.laid[i].reversed)
+        name += QStringLiteral(" (") + r.reversedWord + QStringLiteral(") ");
     return name;
 }
 
 QString positionMeaning(const ReportRequest& r, int i) {
-    return LoadMeaningText(r.folders, r.DeskName, r.langu, r.spp.CdCard[i], r.spp.CdReversed[i]);
+    return LoadMeaningText(r.folders, r.DeskName, r.langu, r.spp.laid[i].card,
+                           r.spp.laid[i].reversed);
 }
 
 QString keptReportPath(const ReportRequest& r, const QString& folder, const QString& extension) {

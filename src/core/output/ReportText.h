@@ -4,7 +4,7 @@
 
 namespace core {
 
-class TSpreadParser;
+class Spread;
 struct ReportRequest;
 
 // How several significators are titled: after a blank in the page and the PDF, directly after the
@@ -13,7 +13,7 @@ enum class TitleStyle { Page, Document };
 
 // The title of position i: "3. Explanation" for a numbered position, the explanation alone for
 // the only significator, the explanation and the number i + 1 for one of several.
-QString positionTitle(const TSpreadParser& spp, int i, TitleStyle style);
+QString positionTitle(const Spread& spp, int i, TitleStyle style);
 
 // The name of the card at position i, followed by the pack's word for reversed in brackets
 // (" (reversed) ") when it lies reversed.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/spreads/PositionPicture.h"
-#include "core/spreads/TSpreadParser.h"
+#include "core/spreads/Spread.h"
 
 #include <QImage>
 #include <QList>
@@ -17,7 +17,7 @@ namespace core {
 // scale 1 it looks as it does on the screen; scale 2 gives a picture twice as large for print,
 // with the cards' faces read at that size.
 struct TablePictureRequest {
-    TSpreadParser spp;
+    Spread spp;
     QList<QRect> positions; // in the spread area's content coordinates
     QSize extent;           // the spread area's content size
     QString spreadName;

@@ -125,7 +125,7 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
                              ReportProgress& progress) {
     ReportOutcome outcome;
     outcome.failure = ReportOutcome::Failure::Writer;
-    const TSpreadParser& spp = r.spp;
+    const Spread& spp = r.spp;
     // The user may cancel at any step; a call the office is busy with then fails at once.
     const auto goOn = [&progress] {
         if (progress.cancelled()) throw ExportFailed{};
@@ -154,13 +154,13 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
         if (r.print.printview)
             insertPicture(office, r, printViewImageName(r.print.printschema),
                           QString::fromLatin1(WriterViewImageName), viewSize);
-        for (int i = 0; i < spp.CdCount; ++i) {
+        for (int i = 0; i < spp.count(); ++i) {
             goOn();
             insertText(office, positionTitle(spp, i, TitleStyle::Document), writer::PositionTitle);
             insertText(office, cardName(r, i), writer::CardName);
             if (r.print.printbigcards)
                 insertPicture(office, r, printImageName(r, i), writerImageName(i), writerCardSize);
-            if (r.print.printexpl && !spp.CdSign[i])
+            if (r.print.printexpl && !spp.positions[i].significator)
                 insertText(office, documentParagraphs(positionMeaning(r, i)), writer::Meaning);
         }
 

@@ -1,6 +1,6 @@
 #include "PositionPicture.h"
 
-#include "core/spreads/TSpreadParser.h"
+#include "core/spreads/Spread.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,15 +25,15 @@ void drawEmptyPosition(QPainter& painter, QRect place, const QColor& table, cons
     painter.restore();
 }
 
-void drawPosition(QPainter& painter, QRect place, const TSpreadParser& spp, int i,
+void drawPosition(QPainter& painter, QRect place, const Spread& spp, int i,
                   const PositionSources& sources) {
-    if (i < 0 || i >= spp.CdCount || !spp.CdChosen[i]) {
-        drawEmptyPosition(painter, place, sources.table, spp.positionLabel(i));
+    if (i < 0 || i >= spp.count() || !spp.laid[i].chosen) {
+        drawEmptyPosition(painter, place, sources.table, spp.emptyPositionLabel(i));
         return;
     }
-    if (spp.CdOpened[i] && sources.face) {
+    if (spp.laid[i].opened && sources.face) {
         const QImage face =
-            sources.face(spp.CdCard[i], place.size() * sources.pixelRatio, spp.CdReversed[i]);
+            sources.face(spp.laid[i].card, place.size() * sources.pixelRatio, spp.laid[i].reversed);
         if (!face.isNull()) {
             painter.drawImage(place, face);
             return;

@@ -13,7 +13,7 @@ class QPainter;
 
 namespace core {
 
-class TSpreadParser;
+class Spread;
 
 // Where the pictures of a spread's positions come from.
 struct PositionSources {
@@ -27,7 +27,7 @@ struct PositionSources {
 // Position i of the spread as the table shows it at `place`: the card's face once it is turned
 // up (its back while the face cannot be read), its back while it lies face down, else the empty
 // position.
-void drawPosition(QPainter& painter, QRect place, const TSpreadParser& spp, int i,
+void drawPosition(QPainter& painter, QRect place, const Spread& spp, int i,
                   const PositionSources& sources);
 
 // An empty spread position as the table shows it: the frame filled with the table's colour and

@@ -1,6 +1,6 @@
 #include "SpreadArea.h"
 
-#include "core/spreads/TSpreadParser.h"
+#include "core/spreads/Spread.h"
 #include "core/util/Rounding.h"
 
 #include <algorithm>
@@ -12,19 +12,19 @@ QSize positionSize(int windowWidth, int showCardWidth, int showCardHeight) {
     return {int(roundHalfEven(1.3 * showCardWidth)), int(roundHalfEven(1.3 * showCardHeight))};
 }
 
-SpreadAreaLayout spreadAreaLayout(const TSpreadParser& spp, int windowWidth, int showCardWidth,
+SpreadAreaLayout spreadAreaLayout(const Spread& spp, int windowWidth, int showCardWidth,
                                   int showCardHeight) {
     SpreadAreaLayout layout;
     layout.position = positionSize(windowWidth, showCardWidth, showCardHeight);
     int farX = 0;
     int farY = 0;
     QRect covered(0, 0, 10, 10);
-    const int count = std::clamp(spp.CdCount, 0, TSpreadParser::MaxPositions);
+    const int count = std::clamp(spp.count(), 0, Spread::MaxPositions);
     for (int i = 0; i < count; ++i) {
-        const QRect place(QPoint(spp.CdPosX[i], spp.CdPosY[i]), layout.position);
+        const QRect place(QPoint(spp.positions[i].x, spp.positions[i].y), layout.position);
         layout.positions << place;
-        farX = std::max(farX, spp.CdPosX[i]);
-        farY = std::max(farY, spp.CdPosY[i]);
+        farX = std::max(farX, spp.positions[i].x);
+        farY = std::max(farY, spp.positions[i].y);
         covered |= place;
     }
     // The marker lies beyond the farthest position; the area covers it and every position.

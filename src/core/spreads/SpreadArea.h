@@ -6,7 +6,7 @@
 
 namespace core {
 
-class TSpreadParser;
+class Spread;
 
 // The size of a card picture at a spread position (and of the additional card): the shown card
 // size, or 1.3 times it in windows wider than 1200.
@@ -20,7 +20,7 @@ struct SpreadAreaLayout {
     QSize extent;           // the area's content size: every position and the marker
 };
 
-SpreadAreaLayout spreadAreaLayout(const TSpreadParser& spp, int windowWidth, int showCardWidth,
+SpreadAreaLayout spreadAreaLayout(const Spread& spp, int windowWidth, int showCardWidth,
                                   int showCardHeight);
 
 } // namespace core

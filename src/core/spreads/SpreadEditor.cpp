@@ -29,13 +29,13 @@ bool sameIgnoringCase(const QString& a, const QString& b) {
 }
 
 qint64 clampCoordinate(qint64 v) {
-    return std::clamp<qint64>(v, -TSpreadParser::CoordinateLimit, TSpreadParser::CoordinateLimit);
+    return std::clamp<qint64>(v, -Spread::CoordinateLimit, Spread::CoordinateLimit);
 }
 
 } // namespace
 
 void SpreadEditor::startNew(int windowWidth) {
-    spp.ResetForEdit();
+    spp.clear();
     design_.fill(std::nullopt);
     activeim = 0;
     createnew = true;
@@ -47,106 +47,86 @@ void SpreadEditor::startNew(int windowWidth) {
 
 Outcome SpreadEditor::load(const ProgramFolders& folders, const QString& language,
                            const QString& name, int windowWidth, int cardWidth) {
-    spp.ResetForEdit();
+    spp.clear();
     design_.fill(std::nullopt);
     activeim = 0;
     createnew = false;
     sprname = name;
     placement_ = {};
-    Outcome read = readSpread(spp, folders, language, name);
+    Outcome read = readSpread(spp, folders, language, name, Position{NewX, NewY, {}, false});
     if (read) {
-        for (int i = 0; i < spp.CdCount; ++i)
+        for (int i = 0; i < spp.count(); ++i)
             design_[i] = place(i);
         placement_ = spp.placement(windowWidth, cardWidth);
         spp.layOut(windowWidth, cardWidth);
     }
     // A damaged file is shown where its numbers say, so whatever is saved is what was shown.
-    if (spp.CdCount > 0) activeim = spp.CdCount - 1;
+    if (spp.count() > 0) activeim = spp.count() - 1;
     return read;
 }
 
 QString SpreadEditor::label(int i) const {
-    if (spp.CdSign[i]) return u'S' + QString::number(i + 1) + QStringLiteral(". ");
-    return QString::number(i + 1 - spp.CdCountSign) + QStringLiteral(". ");
-}
-
-void SpreadEditor::clearEntry(int i) {
-    spp.CdPosX[i] = NewX;
-    spp.CdPosY[i] = NewY;
-    spp.CdExplain[i].clear();
-    spp.CdSign[i] = false;
-    design_[i].reset();
+    return spp.positionLabel(i, true) + QStringLiteral(". ");
 }
 
 bool SpreadEditor::add() {
-    if (spp.CdCount >= TSpreadParser::MaxPositions) return false;
-    const int n = spp.CdCount;
-    clearEntry(n);
-    ++spp.CdCount;
+    if (spp.count() >= Spread::MaxPositions) return false;
+    const int n = spp.count();
+    spp.append(Position{NewX, NewY, {}, false});
+    design_[n].reset();
     MakeActive(n);
     return true;
 }
 
 bool SpreadEditor::deleteActive() {
-    if (spp.CdCount <= 0) return false;
-    const int a = std::clamp(activeim, 0, spp.CdCount - 1);
-    if (spp.CdSign[a]) --spp.CdCountSign;
-    for (int j = a; j + 1 < spp.CdCount; ++j) {
-        spp.CdPosX[j] = spp.CdPosX[j + 1];
-        spp.CdPosY[j] = spp.CdPosY[j + 1];
-        spp.CdExplain[j] = spp.CdExplain[j + 1];
-        spp.CdSign[j] = spp.CdSign[j + 1];
+    if (spp.count() <= 0) return false;
+    const int a = std::clamp(activeim, 0, spp.count() - 1);
+    spp.remove(a);
+    for (int j = a; j < spp.count(); ++j)
         design_[j] = design_[j + 1];
-    }
-    --spp.CdCount;
-    clearEntry(spp.CdCount);
-    activeim = std::max(spp.CdCount - 1, 0);
+    design_[spp.count()].reset();
+    activeim = std::max(spp.count() - 1, 0);
     return true;
 }
 
 void SpreadEditor::MakeActive(int i) {
-    if (i >= 0 && i < spp.CdCount) activeim = i;
+    if (i >= 0 && i < spp.count()) activeim = i;
 }
 
 void SpreadEditor::activateNext(bool forward) {
-    const int n = spp.CdCount;
+    const int n = spp.count();
     if (n <= 0) return;
     activeim = (std::clamp(activeim, 0, n - 1) + (forward ? 1 : n - 1)) % n;
 }
 
 void SpreadEditor::moveTo(int i, QPoint at) {
-    if (i < 0 || i >= spp.CdCount) return;
+    if (i < 0 || i >= spp.count()) return;
     const int x = std::clamp(at.x(), 0, MaxPlace);
     const int y = std::clamp(at.y(), 0, MaxPlace);
-    if (x == spp.CdPosX[i] && y == spp.CdPosY[i]) return;
-    spp.CdPosX[i] = x;
-    spp.CdPosY[i] = y;
+    if (x == spp.positions[i].x && y == spp.positions[i].y) return;
+    spp.positions[i].x = x;
+    spp.positions[i].y = y;
     design_[i].reset();
 }
 
 void SpreadEditor::setExplanation(int i, const QString& text, bool significator) {
-    if (i < 0 || i >= spp.CdCount) return;
+    if (i < 0 || i >= spp.count()) return;
     // The box has one line, but a pasted text may bring line breaks, which would break the file.
-    spp.CdExplain[i] = oneLine(text);
-    if (spp.CdSign[i] == significator) return;
-    spp.CdSign[i] = significator;
-    spp.CdCountSign += significator ? 1 : -1;
+    spp.positions[i].explanation = oneLine(text);
+    if (spp.positions[i].significator == significator) return;
+    spp.positions[i].significator = significator;
     ReassignAll();
 }
 
 void SpreadEditor::ReassignAll() {
-    if (spp.CdCount < 2) return;
+    if (spp.count() < 2) return;
     bool changed = true;
     while (changed) {
         changed = false;
-        for (int i = 1; i < spp.CdCount; ++i) {
-            if (spp.CdSign[i - 1] || !spp.CdSign[i]) continue;
-            std::swap(spp.CdPosX[i - 1], spp.CdPosX[i]);
-            std::swap(spp.CdPosY[i - 1], spp.CdPosY[i]);
-            std::swap(spp.CdExplain[i - 1], spp.CdExplain[i]);
+        for (int i = 1; i < spp.count(); ++i) {
+            if (spp.positions[i - 1].significator || !spp.positions[i].significator) continue;
+            std::swap(spp.positions[i - 1], spp.positions[i]);
             std::swap(design_[i - 1], design_[i]);
-            spp.CdSign[i - 1] = true;
-            spp.CdSign[i] = false;
             if (activeim == i)
                 activeim = i - 1;
             else if (activeim == i - 1)
@@ -158,8 +138,8 @@ void SpreadEditor::ReassignAll() {
 
 QStringList SpreadEditor::fileLines() const {
     QStringList lines;
-    lines << QString::number(spp.CdCount);
-    for (int i = 0; i < spp.CdCount; ++i) {
+    lines << QString::number(spp.count());
+    for (int i = 0; i < spp.count(); ++i) {
         qint64 x = 0;
         qint64 y = 0;
         if (design_[i]) {
@@ -167,8 +147,8 @@ QStringList SpreadEditor::fileLines() const {
             y = design_[i]->y();
         } else {
             x = clampCoordinate(
-                roundHalfEven((spp.CdPosX[i] - placement_.shift) / placement_.scale));
-            y = clampCoordinate(roundHalfEven(spp.CdPosY[i] / placement_.scale));
+                roundHalfEven((spp.positions[i].x - placement_.shift) / placement_.scale));
+            y = clampCoordinate(roundHalfEven(spp.positions[i].y / placement_.scale));
         }
         lines << spp.fileLine(i, x, y);
     }
@@ -176,12 +156,10 @@ QStringList SpreadEditor::fileLines() const {
 }
 
 QString SpreadEditor::positionsProblem(const InterfaceTexts& texts) const {
-    if (spp.CdCount <= 0) return texts.text(Text::EditorNoPositions);
+    if (spp.count() <= 0) return texts.text(Text::EditorNoPositions);
     QStringList missing;
-    for (int i = 0; i < spp.CdCount; ++i)
-        if (spp.CdExplain[i].trimmed().isEmpty())
-            missing << (spp.CdSign[i] ? QString(u'S' + QString::number(i + 1))
-                                      : QString::number(i + 1 - spp.CdCountSign));
+    for (int i = 0; i < spp.count(); ++i)
+        if (spp.positions[i].explanation.trimmed().isEmpty()) missing << spp.positionLabel(i, true);
     if (missing.isEmpty()) return QString();
     return texts.text(Text::EditorUnexplained) + missing.join(QStringLiteral(", ")) + u'.';
 }

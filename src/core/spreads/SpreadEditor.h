@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/spreads/TSpreadParser.h"
+#include "core/spreads/Spread.h"
 
 #include <QPoint>
 #include <QString>
@@ -40,7 +40,7 @@ public:
     // The farthest a position can be dragged, right or down.
     static constexpr int MaxPlace = 9999;
 
-    TSpreadParser spp;   // the spread; CdPosX, CdPosY hold the places in the layout area
+    Spread spp;          // the spread; its positions lie at their places in the layout area
     qint32 activeim = 0; // the position Delete and Explanation act on
     QString sprname;     // the name the spread is saved under
     bool createnew = true;
@@ -52,8 +52,8 @@ public:
     Outcome load(const ProgramFolders& folders, const QString& language, const QString& name,
                  int windowWidth, int cardWidth);
 
-    int count() const { return spp.CdCount; }
-    QPoint place(int i) const { return {spp.CdPosX[i], spp.CdPosY[i]}; }
+    int count() const { return spp.count(); }
+    QPoint place(int i) const { return {spp.positions[i].x, spp.positions[i].y}; }
     // "S1. " for a significator, "1. " for the first regular position.
     QString label(int i) const;
 
@@ -97,11 +97,9 @@ public:
               const QStringList& catalogue, const ProgramFolders& folders);
 
 private:
-    void clearEntry(int i);
-
-    TSpreadParser::Placement placement_;
+    Spread::Placement placement_;
     // The file coordinates of positions not moved since the spread was read.
-    std::array<std::optional<QPoint>, TSpreadParser::MaxPositions> design_{};
+    std::array<std::optional<QPoint>, Spread::MaxPositions> design_{};
 };
 
 // The nine characters a spread name cannot contain, in the order the message lists them.

@@ -1,6 +1,6 @@
 #include "SpreadFiles.h"
 
-#include "core/spreads/TSpreadParser.h"
+#include "core/spreads/Spread.h"
 #include "core/util/Log.h"
 #include "core/util/ProgramFolders.h"
 #include "core/util/TextFiles.h"
@@ -12,8 +12,8 @@
 
 namespace core {
 
-Outcome readSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
-                   const QString& sprName) {
+Outcome readSpread(Spread& spp, const ProgramFolders& folders, const QString& language,
+                   const QString& sprName, const Position& unread) {
     const QString path = folders.spreadFileInAnyLanguage(language, sprName);
     if (path.isEmpty())
         return logged({Failure::Kind::Missing, sprName, QStringLiteral("no such spread"), 0});
@@ -31,20 +31,20 @@ Outcome readSpread(TSpreadParser& spp, const ProgramFolders& folders, const QStr
                 return logged(Failure::damaged(path, int(i + 1), QStringLiteral("not UTF-8")));
         return logged(Failure::damaged(path, 0, QStringLiteral("not UTF-8")));
     }
-    if (const Outcome parsed = spp.readLines(lines); !parsed)
+    if (const Outcome parsed = spp.readLines(lines, unread); !parsed)
         return logged(parsed.failure().at(path));
     return {};
 }
 
-Outcome ParseSpread(TSpreadParser& spp, const ProgramFolders& folders, const QString& language,
+Outcome ParseSpread(Spread& spp, const ProgramFolders& folders, const QString& language,
                     const QString& sprName, int windowWidth, int cardWidth) {
     if (Outcome read = readSpread(spp, folders, language, sprName); !read) return read;
     spp.layOut(windowWidth, cardWidth);
     return {};
 }
 
-WriteOutcome SaveLayout(const ProgramFolders& folders, const TSpreadParser& spp,
-                        const QString& sprname, int windowWidth) {
+WriteOutcome SaveLayout(const ProgramFolders& folders, const Spread& spp, const QString& sprname,
+                        int windowWidth) {
     return writeSpreadFile(folders, sprname, spp.fileLines(windowWidth));
 }
 

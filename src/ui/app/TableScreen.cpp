@@ -176,7 +176,7 @@ void TableScreen::retranslate(const core::InterfaceTexts& texts) {
 }
 
 void TableScreen::showSpreadAnew() {
-    for (int i = 0; i < st.spp.CdCount; ++i)
+    for (int i = 0; i < st.spp.count(); ++i)
         ScrollBox1->renderPosition(i);
     ScrollBox1->applyTips();
     if (st.controls.additShown) additionalCardChanged();
@@ -229,7 +229,7 @@ void TableScreen::controlsChanged() {
     placeColumn();
     ScrollBox1->applyPlace();
     ScrollBox1->setMark(core::shownMark(st));
-    AdditImg->setMarked(core::shownMark(st) == st.spp.CdCount);
+    AdditImg->setMarked(core::shownMark(st) == st.spp.count());
     keepKeyFocus();
     tellAccessibility();
     emit controlsApplied();

@@ -135,7 +135,7 @@ void TForm5::showEvent(QShowEvent* event) {
 
 void TForm5::showPositions() {
     const int n = editor_.count();
-    for (int i = 0; i < core::TSpreadParser::MaxPositions; ++i) {
+    for (int i = 0; i < core::Spread::MaxPositions; ++i) {
         if (i >= n) {
             delete crdbmp[i];
             crdbmp[i] = nullptr;
@@ -160,7 +160,7 @@ void TForm5::showPosition(int i) {
     if (!frame || i >= editor_.count()) return;
     frame->move(editor_.place(i));
     frame->setLook(editor_.label(i), request_.tableColor, i == editor_.activeim);
-    frame->setToolTip(editor_.label(i) + editor_.spp.CdExplain[i]);
+    frame->setToolTip(editor_.label(i) + editor_.spp.positions[i].explanation);
 }
 
 void TForm5::updateExtent() {
@@ -222,13 +222,11 @@ void TForm5::SpeedButton3Click() {
     const int a = editor_.activeim;
     if (a < 0 || a >= editor_.count()) return;
     const core::InterfaceTexts& texts = request_.texts;
-    const core::TSpreadParser& spp = editor_.spp;
+    const core::Spread& spp = editor_.spp;
     TForm7::Request r;
-    r.caption =
-        texts.text(Text::ExplanationCaption) +
-        (spp.CdSign[a] ? u'S' + QString::number(a + 1) : QString::number(a + 1 - spp.CdCountSign));
-    r.text = spp.CdExplain[a];
-    r.significator = spp.CdSign[a];
+    r.caption = texts.text(Text::ExplanationCaption) + spp.positionLabel(a, true);
+    r.text = spp.positions[a].explanation;
+    r.significator = spp.positions[a].significator;
     r.quername = texts.text(Text::SignificatorExplanation);
     r.significatorMark = texts.text(Text::SignificatorCheckBox);
     r.ok = texts.text(Text::Ok);

@@ -82,7 +82,7 @@ private:
     Request request_;
     core::SpreadEditor editor_;
     QWidget* content_;
-    std::array<QPointer<LayoutFrame>, core::TSpreadParser::MaxPositions> crdbmp;
+    std::array<QPointer<LayoutFrame>, core::Spread::MaxPositions> crdbmp;
     core::Outcome spreadRead_; // how the spread's file was read; a failure is told once shown
 };
 

@@ -59,12 +59,12 @@ void SpreadAreaWidget::rebuild() {
 }
 
 QImage SpreadAreaWidget::shownPicture(int i) {
-    const core::TSpreadParser& spp = st.spp;
-    if (i < 0 || i >= spp.CdCount || i >= core::MaxCards || !crdbmp[i] || !spp.CdChosen[i] ||
-        !spp.CdOpened[i])
+    const core::Spread& spp = st.spp;
+    if (i < 0 || i >= spp.count() || i >= core::MaxCards || !crdbmp[i] || !spp.laid[i].chosen ||
+        !spp.laid[i].opened)
         return QImage();
-    return pictures_.picture(st.folders.cardPicture(st.DeskName, spp.CdCard[i]), crdbmp[i]->size(),
-                             spp.CdReversed[i]);
+    return pictures_.picture(st.folders.cardPicture(st.DeskName, spp.laid[i].card),
+                             crdbmp[i]->size(), spp.laid[i].reversed);
 }
 
 void SpreadAreaWidget::renderPosition(int i) {
@@ -101,14 +101,14 @@ core::PositionSources SpreadAreaWidget::positionSources() const {
 void SpreadAreaWidget::repaintEmptyPositions() {
     for (int i = 0; i < core::MaxCards; ++i) {
         if (!crdbmp[i]) continue;
-        if (core::rowDealt(st.phase) && (i >= st.spp.CdCount || st.spp.CdChosen[i])) continue;
+        if (core::rowDealt(st.phase) && (i >= st.spp.count() || st.spp.laid[i].chosen)) continue;
         renderPosition(i);
     }
 }
 
 void SpreadAreaWidget::applyTips() {
-    for (int i = 0; i < st.spp.CdCount && i < core::MaxCards; ++i)
-        if (crdbmp[i]) crdbmp[i]->setToolTip(st.usetips ? st.spp.positionTip(i) : QString());
+    for (int i = 0; i < st.spp.count() && i < core::MaxCards; ++i)
+        if (crdbmp[i]) crdbmp[i]->setToolTip(st.usetips ? st.spp.positionTitle(i) : QString());
 }
 
 void SpreadAreaWidget::applyTableColor() {

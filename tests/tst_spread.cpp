@@ -1,6 +1,6 @@
 #include "TestSupport.h"
+#include "core/spreads/Spread.h"
 #include "core/spreads/SpreadFiles.h"
-#include "core/spreads/TSpreadParser.h"
 #include "core/util/ProgramFolders.h"
 
 #include <QTemporaryDir>
@@ -11,13 +11,68 @@ using namespace core;
 class TestSpreadParser : public QObject {
     Q_OBJECT
 
-    static TSpreadParser fresh() {
-        TSpreadParser p;
-        p.ResetParser();
+    static Spread fresh() {
+        Spread p;
+        p.clear();
         return p;
     }
 
 private slots:
+    // How every position is numbered and named, wherever it is shown: the table, the editor, the
+    // reports and the tips. `kinds` gives the spread, S for a significator, - for a position.
+    void positionNames_data() {
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("numbered");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("first, no significator") << "---" << 0 << 1 << "1"
+                                                << "1"
+                                                << "1. p0";
+        QTest::newRow("third, no significator") << "---" << 2 << 3 << "3"
+                                                << "3"
+                                                << "3. p2";
+        QTest::newRow("the only significator") << "S--" << 0 << 1 << "S"
+                                               << "S1"
+                                               << "p0";
+        QTest::newRow("after the only one") << "S--" << 1 << 1 << "1"
+                                            << "1"
+                                            << "1. p1";
+        QTest::newRow("last after the only one") << "S--" << 2 << 2 << "2"
+                                                 << "2"
+                                                 << "2. p2";
+        QTest::newRow("first of two") << "SS-" << 0 << 1 << "S1"
+                                      << "S1"
+                                      << "p0 1";
+        QTest::newRow("second of two") << "SS-" << 1 << 2 << "S2"
+                                       << "S2"
+                                       << "p1 2";
+        QTest::newRow("after two") << "SS-" << 2 << 1 << "1"
+                                   << "1"
+                                   << "1. p2";
+        QTest::newRow("significators alone") << "SS" << 1 << 2 << "S2"
+                                             << "S2"
+                                             << "p1 2";
+    }
+    void positionNames() {
+        QFETCH(QString, kinds);
+        QFETCH(int, i);
+        QFETCH(int, number);
+        QFETCH(QString, label);
+        QFETCH(QString, numbered);
+        QFETCH(QString, title);
+        Spread p;
+        for (int k = 0; k < kinds.size(); ++k)
+            p.append({10 * k, 0, QStringLiteral("p%1").arg(k), kinds[k] == u'S'});
+        QCOMPARE(p.positionNumber(i), number);
+        QCOMPARE(p.positionLabel(i), label);
+        QCOMPARE(p.positionLabel(i, true), numbered);
+        QCOMPARE(p.emptyPositionLabel(i), label + ". ");
+        QCOMPARE(p.positionTitle(i), title);
+        QCOMPARE(p.significators(), int(kinds.count(u'S')));
+    }
+
     // File lines, whether they read, and what the positions hold in file coordinates.
     void reading_data() {
         QTest::addColumn<QString>("text");
@@ -78,18 +133,18 @@ private slots:
         QFETCH(int, signs);
         QFETCH(QStringList, explains);
         QFETCH(QList<int>, xs);
-        TSpreadParser p = fresh();
+        Spread p = fresh();
         QStringList lines = text.split(QRegularExpression("\r\n|\r|\n"));
         if (!text.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         if (text.isEmpty()) lines.clear();
         if (!lines.isEmpty() && lines[0].startsWith(QChar(0xFEFF))) lines[0].remove(0, 1);
         QCOMPARE(bool(p.readLines(lines)), ok);
-        QCOMPARE(p.CdCount, count);
-        QCOMPARE(p.CdCountSign, signs);
+        QCOMPARE(p.count(), count);
+        QCOMPARE(p.significators(), signs);
         for (int i = 0; i < explains.size(); ++i)
-            QCOMPARE(p.CdExplain[i], explains[i]);
+            QCOMPARE(p.positions[i].explanation, explains[i]);
         for (int i = 0; i < xs.size(); ++i)
-            QCOMPARE(p.CdPosX[i], xs[i]);
+            QCOMPARE(p.positions[i].x, xs[i]);
     }
 
     // Layout: scale, fit and shift, with halves to the even neighbour.
@@ -120,28 +175,29 @@ private slots:
         QFETCH(QList<int>, fileY);
         QFETCH(QList<int>, x);
         QFETCH(QList<int>, y);
-        TSpreadParser p = fresh();
-        p.CdCount = int(fileX.size());
-        for (int i = 0; i < p.CdCount; ++i) {
-            p.CdPosX[i] = fileX[i];
-            p.CdPosY[i] = fileY[i];
+        Spread p = fresh();
+        p.resize(int(fileX.size()));
+        for (int i = 0; i < p.count(); ++i) {
+            p.positions[i].x = fileX[i];
+            p.positions[i].y = fileY[i];
         }
         p.layOut(width, 87);
-        for (int i = 0; i < p.CdCount; ++i) {
-            QCOMPARE(p.CdPosX[i], x[i]);
-            QCOMPARE(p.CdPosY[i], y[i]);
+        for (int i = 0; i < p.count(); ++i) {
+            QCOMPARE(p.positions[i].x, x[i]);
+            QCOMPARE(p.positions[i].y, y[i]);
         }
     }
 
     void writerDividesWideWindowsBy13() {
-        TSpreadParser p = fresh();
-        p.CdCount = 2;
-        p.CdSign[0] = true;
-        p.CdCountSign = 1;
-        p.CdPosX = {100, -7};
-        p.CdPosY = {20, 13};
-        p.CdExplain[0] = "You";
-        p.CdExplain[1] = "a, b";
+        Spread p = fresh();
+        p.resize(2);
+        p.positions[0].significator = true;
+        p.positions[0].x = 100;
+        p.positions[0].y = 20;
+        p.positions[1].x = -7;
+        p.positions[1].y = 13;
+        p.positions[0].explanation = "You";
+        p.positions[1].explanation = "a, b";
         QCOMPARE(p.fileLines(1200), (QStringList{"2", "S,100,20,You", "-7,13,a, b"}));
         QCOMPARE(p.fileLines(1201), (QStringList{"2", "S,77,15,You", "-5,10,a, b"}));
 
@@ -154,12 +210,12 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF"
                                          "2\r\nS,100,20,You\r\n-7,13,a, b\r\n"));
         // Reading it back in a 1200 window gives the same explanations and relative places.
-        TSpreadParser read;
-        read.ResetParser();
+        Spread read;
+        read.clear();
         QVERIFY(ParseSpread(read, folders, "English", "Mine", 1200, 87));
-        QCOMPARE(read.CdCountSign, 1);
-        QCOMPARE(read.CdExplain[1], QStringLiteral("a, b"));
-        QCOMPARE(read.CdPosX[0] - read.CdPosX[1], 107);
+        QCOMPARE(read.significators(), 1);
+        QCOMPARE(read.positions[1].explanation, QStringLiteral("a, b"));
+        QCOMPARE(read.positions[0].x - read.positions[1].x, 107);
         QVERIFY(!SaveLayout(folders, p, "../Escape", 1200));
     }
 
@@ -171,14 +227,14 @@ private slots:
         testsupport::writeFile(dir.filePath("Spreads/English/Bad.spread"),
                                "1\n0,0,\xC3\x28 broken\n");
         const ProgramFolders folders(dir.path());
-        TSpreadParser spp;
-        spp.ResetParser();
+        Spread spp;
+        spp.clear();
         QVERIFY(ParseSpread(spp, folders, "English", "Question", 1024, 87));
-        QCOMPARE(spp.CdExplain[0], QStringLiteral("common"));
-        spp.ResetParser();
+        QCOMPARE(spp.positions[0].explanation, QStringLiteral("common"));
+        spp.clear();
         // A file that cannot be read says why, and where the damage is.
         const auto failureOf = [&](const QString& name) {
-            spp.ResetParser();
+            spp.clear();
             const Outcome read = ParseSpread(spp, folders, "English", name, 1024, 87);
             return read ? QString("read")
                         : QString("%1 line %2")
@@ -204,4 +260,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSpreadParser)
-#include "tst_spreadparser.moc"
+#include "tst_spread.moc"

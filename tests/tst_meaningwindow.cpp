@@ -135,7 +135,7 @@ private slots:
             QSize box, drawn;
             QColor topLeft;
             bool saveEnabled = true;
-            QRect memo;
+            QRect memo, image, save, close;
             QSize size;
         } seen;
         whenOpen<TForm4>([&](TForm4* w) {
@@ -148,6 +148,9 @@ private slots:
                     w->Image1->pixmap().toImage().pixelColor(3, 3),
                     w->BitBtn2->isEnabled(),
                     w->Memo1->geometry(),
+                    w->Image1->geometry(),
+                    QRect(w->BitBtn2->mapTo(w->Panel1, QPoint()), w->BitBtn2->size()),
+                    QRect(w->BitBtn1->mapTo(w->Panel1, QPoint()), w->BitBtn1->size()),
                     w->size()};
             QTest::keyClick(w->Memo1, Qt::Key_Escape);
         });
@@ -166,7 +169,14 @@ private slots:
             QVERIFY2(seen.topLeft.red() > 200 && seen.topLeft.green() > 200,
                      qPrintable(seen.topLeft.name()));
         QVERIFY(!seen.saveEnabled);
-        QCOMPARE(seen.memo, QRect(740 - 229 - 29, 80, 229, 248));
+        // The text beside the picture and, with the buttons below it, at least as high; at least
+        // its stored size; Save left of Close; the window at its stored size.
+        QCOMPARE(seen.memo.top(), seen.image.top());
+        QVERIFY(seen.memo.left() > seen.image.right());
+        QVERIFY(seen.memo.width() >= 229 && seen.memo.height() >= 248);
+        QVERIFY(seen.close.bottom() >= seen.image.bottom());
+        QVERIFY(seen.memo.bottom() < seen.close.top());
+        QVERIFY(seen.save.right() < seen.close.left());
         QCOMPARE(seen.size + QSize(16, 38), QSize(740, 740));
     }
 

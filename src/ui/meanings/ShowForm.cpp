@@ -1,17 +1,22 @@
 #include "ShowForm.h"
 
 #include "core/app/Defaults.h"
+#include "core/spreads/PositionPicture.h"
 #include "core/util/TextLimits.h"
 #include "ui/common/BoundedTextEdit.h"
-#include "ui/common/FitText.h"
 #include "ui/meanings/SelSave.h"
 
+#include <QDialogButtonBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
+
+#include <tuple>
 
 namespace ui {
 namespace {
@@ -30,14 +35,6 @@ void makeBlue(QWidget* w) {
     w->setPalette(p);
 }
 
-QPushButton* button(const QString& caption, QStyle::StandardPixmap glyph, QWidget* parent) {
-    auto* b = new QPushButton(parent->style()->standardIcon(glyph), caption, parent);
-    b->setFont(pixelFont(b->font(), 15));
-    b->setAutoDefault(false);
-    makeBlue(b);
-    return b;
-}
-
 } // namespace
 
 TForm4::TForm4(const Request& request, core::MeaningEdit& edit, QWidget* parent)
@@ -45,56 +42,81 @@ TForm4::TForm4(const Request& request, core::MeaningEdit& edit, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(request.caption);
-    // The stored sizes are outer sizes; the controls are placed from them as from the frame.
-    const int W = request.form.width();
-    const int H = request.form.height();
-    setFixedSize(std::max(1, W - core::defaults::FrameWidth),
-                 std::max(1, H - core::defaults::FrameHeight));
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(rect());
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Panel1);
+
+    // The picture's column is as wide as its box; the text takes the rest of the width and the
+    // picture's height. The stored text size is the least it gets.
+    const QSize box = request.fit.box;
+    const int titleWidth = std::max(box.width(), 185);
+    const int memoWidth = std::max(request.memo.width(), 177);
 
     Label1 = new QLabel(request.caption, Panel1);
-    Label1->setGeometry(24, 16, 185, 41);
-    Label1->setFont(pixelFont(font(), 16, true));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    makeBlue(Label1);
-    shrinkToFit(Label1);
-
-    // The heading stops above the text field that begins at 80.
     Label2 = new QLabel(request.heading, Panel1);
-    Label2->setGeometry(W - 254, 16, 177, 60);
-    Label2->setFont(pixelFont(font(), 16));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    makeBlue(Label2);
-    shrinkToFit(Label2);
+    // Title and heading share one size, made smaller only when a word would not fit its column.
+    const int pixels =
+        std::min(core::fontFittingWords(font(), request.caption, titleWidth, 16).pixelSize(),
+                 core::fontFittingWords(font(), request.heading, memoWidth, 16).pixelSize());
+    for (QLabel* label : {Label1, Label2}) {
+        label->setFont(pixelFont(font(), pixels, label == Label1));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        makeBlue(label);
+    }
+    Label1->setMinimumWidth(titleWidth);
 
     Image1 = new QLabel(Panel1);
-    Image1->setGeometry(QRect(QPoint(24, 80), request.fit.box));
+    Image1->setFixedSize(box);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (!request.picture.isNull()) Image1->setPixmap(QPixmap::fromImage(request.picture));
 
     Memo1 = new BoundedTextEdit(core::TextLimit::MeaningText, Panel1);
-    Memo1->setGeometry(QRect(QPoint(W - request.memo.width() - 29, 80), request.memo));
+    Memo1->setMinimumSize(memoWidth, std::max(request.memo.height(), 60));
+    Memo1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Memo1->setFont(pixelFont(font(), 15));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(edit.loadText());
     edit.loaded(Memo1->toPlainText());
 
-    // The buttons keep their right edges; a caption longer than 81 pixels widens its button
-    // to the left.
-    BitBtn2 = button(request.save, QStyle::SP_DialogSaveButton, Panel1);
-    const int saveWidth = buttonWidth(BitBtn2, 81);
-    BitBtn2->setGeometry(W - 126 + 81 - saveWidth, H - 70, saveWidth, 25);
+    // Save and Close in the order of the platform's dialogs.
+    auto* buttons = new QDialogButtonBox(Panel1);
+    BitBtn2 = buttons->addButton(QDialogButtonBox::Save);
+    BitBtn1 = buttons->addButton(QDialogButtonBox::Close);
+    for (auto [b, caption, glyph] :
+         {std::tuple{BitBtn2, request.save, QStyle::SP_DialogSaveButton},
+          std::tuple{BitBtn1, request.close, QStyle::SP_DialogCloseButton}}) {
+        b->setText(caption);
+        b->setIcon(style()->standardIcon(glyph));
+        b->setFont(pixelFont(b->font(), 15));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(81);
+        makeBlue(b);
+    }
     BitBtn2->setEnabled(false);
-    BitBtn1 = button(request.close, QStyle::SP_DialogCloseButton, Panel1);
-    const int closeWidth = buttonWidth(BitBtn1, 81);
-    const int closeRight = std::min(W - 222 + 81, BitBtn2->x() - 15);
-    BitBtn1->setGeometry(closeRight - closeWidth, H - 70, closeWidth, 25);
-    setTabOrder(BitBtn1, BitBtn2);
+
+    auto* grid = new QGridLayout(Panel1);
+    grid->setContentsMargins(24, 16, 24, 16);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(12);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label2, 0, 1);
+    // The buttons stand under the text, so that the text and the buttons together are as high as
+    // the picture.
+    grid->addWidget(Image1, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(Memo1, 1, 1);
+    grid->addWidget(buttons, 2, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+
+    // The stored size is the window's outer size; the window never gets smaller than its
+    // contents need.
+    const QSize stored(request.form.width() - core::defaults::FrameWidth,
+                       request.form.height() - core::defaults::FrameHeight);
+    resize(stored.expandedTo(minimumSizeHint()));
 
     // Every change counts, typed, pasted or dropped.
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm4::Memo1Changed);

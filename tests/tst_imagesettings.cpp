@@ -32,6 +32,7 @@ class TestImageSettings : public QObject {
         r.doNotReverse = "T52";
         r.doNotEnlarge = "T53";
         r.notWholeNumbers = "T125";
+        r.allowedSizes = "%1-%2 x %3-%4";
         return r;
     }
 
@@ -112,55 +113,64 @@ private slots:
         QTEST(panelHitTest(size, at, align), "grip");
     }
 
-    // The mock-up at the defaults of a wide screen.
+    // The mock-up at the defaults of a wide screen: the picture's box at the left, the text
+    // field at the right edge at the box's height, the buttons below it; a narrower window
+    // keeps them so, down to the least that shows them all.
     void opensLifeSize() {
         TForm12 w(request());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.outerSize(), QSize(740, 740));
-        QCOMPARE(w.picture->geometry(), QRect(24, 80, 400, 600));
-        QCOMPARE(w.FreePanel1->geometry(), QRect(740 - 229 - 29, 88, 229, 248));
-        QCOMPARE(w.BitBtn1->pos(), QPoint(740 - 126, 740 - 70));
+        QCOMPARE(w.picture->size(), QSize(400, 600));
+        QCOMPARE(w.FreePanel1->size(), QSize(229, 248));
+        const auto check = [&] {
+            const QRect panel = w.FreePanel1->geometry();
+            QCOMPARE(panel.right(), w.width() - 25); // the window's right margin
+            QCOMPARE(panel.top(), w.picture->y());
+            QVERIFY(w.picture->geometry().right() < panel.left());
+            QVERIFY(w.rect().contains(w.BitBtn1->mapTo(&w, w.BitBtn1->rect().bottomRight())));
+            QVERIFY(w.CheckBox2->mapTo(&w, QPoint()).y() > panel.bottom());
+        };
+        check();
         QCOMPARE(w.Edit1->text(), QStringLiteral("400"));
 
-        // Narrower: the panel, check boxes and buttons follow the right edge; the rest stays.
-        w.resize(w.width() - 100, w.height());
-        QCOMPARE(w.FreePanel1->geometry(), QRect(640 - 229 - 29, 88, 229, 248));
-        QCOMPARE(w.BitBtn1->x(), 640 - 126);
-        QVERIFY(w.CheckBox1->x() <= 640 - 214);
-        QCOMPARE(w.picture->pos(), QPoint(24, 80));
-        QCOMPARE(w.Edit1->pos(), QPoint(80, 43));
+        const QPoint picture = w.picture->pos();
+        w.resize(w.width() - 20, w.height());
+        QTRY_COMPARE(w.FreePanel1->geometry().right(), w.width() - 25);
+        check();
+        QCOMPARE(w.picture->pos(), picture);
     }
 
-    // Dragging the panel's top edge changes its height; its top snaps back to 88, so it grows
-    // at the bottom. Dragging the left edge widens it with the right edge in place.
+    // Dragging the panel's top edge changes its height and its top snaps back, so it grows at
+    // the bottom. Dragging the left edge widens it with the right edge at the window's margin;
+    // the window widens when the picture and the field need more room.
     void panelDragsByItsEdges() {
         TForm12 w(request());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         TFreePanel* panel = w.FreePanel1;
-        const int right = panel->geometry().right();
+        const QRect start = panel->geometry();
         QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(100, 2));
         QTest::mouseMove(panel, QPoint(100, -38));
-        QTest::mouseRelease(panel, Qt::LeftButton, {}, panel->mapFromParent(QPoint(0, 50)));
-        QCOMPARE(panel->geometry(), QRect(482, 88, 229, 288));
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(100, -38));
+        QTRY_COMPARE(panel->geometry(), start.adjusted(0, 0, 0, 40));
 
         QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(1, 100));
         QTest::mouseMove(panel, QPoint(-49, 100));
         QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(-49, 100));
-        QCOMPARE(panel->width(), 279);
-        QCOMPARE(panel->geometry().right(), right);
+        QTRY_COMPARE(panel->width(), 279);
+        QTRY_COMPARE(panel->geometry().right(), w.width() - 25);
 
         // Never smaller than the panel's minimum.
         QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(1, 100));
         QTest::mouseMove(panel, QPoint(400, 100));
         QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(400, 100));
-        QCOMPARE(panel->width(), core::MinimumSize);
+        QTRY_COMPARE(panel->width(), core::MinimumSize);
         QCOMPARE(w.settings().memo, QSize(core::MinimumSize, 288));
     }
 
     // Save stores the picture size last applied, not the typed one; a size out of reason is
-    // refused with text 125 and the rectangle stays.
+    // refused with text 125 and the sizes allowed on this screen, and the rectangle stays.
     void saveStoresTheAppliedSize() {
         TForm12 w(request());
         w.show();
@@ -182,7 +192,8 @@ private slots:
             });
             w.BitBtn3->click();
         }
-        QCOMPARE(messages, QStringList({"T125", "T125"}));
+        const QString refused = QStringLiteral("T125\n\n16-1024 x 16-768");
+        QCOMPARE(messages, QStringList({refused, refused}));
         QCOMPARE(w.picture->size(), QSize(300, 500));
         w.Edit2->setText("222");
         w.CheckBox1->setChecked(true);

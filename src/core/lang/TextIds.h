@@ -305,9 +305,12 @@ enum class Text : int {
     ShuffleDescription = 355,
     StopDescription = 356,
     CutDescription = 357,
+    AllowedPictureSizes = 358, // %1 to %2 wide, %3 to %4 high
+    EditorUnsavedChanges = 359,
+    SpreadSaved = 360, // %1 is the spread's name
 };
 
 // One past the last line the program uses.
-constexpr int TextLineCount = 358;
+constexpr int TextLineCount = 361;
 
 } // namespace core

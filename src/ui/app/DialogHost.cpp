@@ -281,6 +281,14 @@ std::optional<core::ImageSettings> DialogHost::editImageSettings() {
     r.doNotReverse = st.text(Text::DoNotReverse);
     r.doNotEnlarge = st.text(Text::DoNotEnlarge);
     r.notWholeNumbers = st.text(Text::NotAWholeNumber);
+    r.allowedSizes = st.text(Text::AllowedPictureSizes);
+    // The Fool of the deck in use, at most as large as the screen lets the picture be.
+    const QString path = st.folders.cardPicture(st.DeskName, 0);
+    const QSize own = path.isEmpty() ? QSize() : QImageReader(path).size();
+    if (own.isValid())
+        r.card = pictures_.picture(
+            path,
+            own.scaled(r.screen.isEmpty() ? own : r.screen, Qt::KeepAspectRatio).boundedTo(own));
     TForm12 dialog(r, window_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.settings();

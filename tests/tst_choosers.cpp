@@ -358,7 +358,7 @@ private slots:
         QVERIFY(w.Label1->isVisible());
         QCOMPARE(w.Label1->text(), QStringLiteral("T194\r\nT195"));
         QVERIFY(w.Button1->isEnabled());
-        QCOMPARE(w.Button1->x(), (439 - 75) / 2 - 6);
+        QVERIFY(qAbs(w.Button1->geometry().center().x() - w.width() / 2) <= 1); // in the middle
         QTest::mouseClick(w.Button1, Qt::LeftButton);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(w.choice().deck, QStringLiteral("Velloran"));

@@ -12,6 +12,8 @@
 #include "ui/app/PanelCaption.h"
 #include "ui/app/Resize.h"
 #include "ui/app/TableFrm.h"
+#include "ui/deck/SelectDk.h"
+#include "ui/lang/SelLang.h"
 #include "ui/meanings/SelSave.h"
 #include "ui/meanings/ShowForm.h"
 #ifdef QUORVANE_HAVE_CHM
@@ -148,6 +150,18 @@ int main(int argc, char* argv[]) {
         a->reject();
     });
     w.dialogs().showAbout([] {});
+
+    // The choices of deck and language.
+    whenOpen<ui::TForm3>([](ui::TForm3* d) {
+        shot("select-deck");
+        d->reject();
+    });
+    (void)w.dialogs().chooseDeck();
+    whenOpen<ui::TForm20>([](ui::TForm20* d) {
+        shot("select-language");
+        d->reject();
+    });
+    (void)w.dialogs().chooseLanguage();
 
 #ifdef QUORVANE_HAVE_CHM
     // The pages that describe these windows.

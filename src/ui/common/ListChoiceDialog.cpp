@@ -1,8 +1,12 @@
 #include "ListChoiceDialog.h"
 
+#include "ui/common/ButtonRow.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -10,9 +14,8 @@ ListChoiceDialog::ListChoiceDialog(const QString& caption, const Layout& layout,
                                    const QString& cancel, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(caption);
-    setFixedSize(layout.size);
     ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(layout.list);
+    ListBox1->setMinimumSize(layout.list.size());
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     // The window font at 12 pixels: long titles fit the list without a scroll bar.
     QFont listFont = ListBox1->font();
@@ -21,13 +24,11 @@ ListChoiceDialog::ListChoiceDialog(const QString& caption, const Layout& layout,
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setTextElideMode(Qt::ElideRight);
     Button1 = new QPushButton(ok, this);
-    Button1->setGeometry(layout.ok);
     Button1->setDefault(true);
     Button1->setEnabled(false);
     Button2 = new QPushButton(cancel, this);
-    Button2->setGeometry(layout.cancel);
     Label1 = new QLabel(this);
-    Label1->setGeometry(layout.notice);
+    Label1->setMinimumWidth(layout.list.width());
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont big = Label1->font();
@@ -35,10 +36,38 @@ ListChoiceDialog::ListChoiceDialog(const QString& caption, const Layout& layout,
     Label1->setFont(big);
     Label1->hide();
 
+    // The list (or the notice in its place) at the left, what a dialog shows beside it at the
+    // right, the buttons in the middle below. The window is as large as its design at least and
+    // grows with its captions.
+    beside_ = new QVBoxLayout;
+    beside_->setSpacing(15);
+    // The room the design leaves at the right of the list stays free for what is shown there.
+    const int room = layout.size.width() - layout.list.right() - 1 - 2 * 16;
+    room_ = new QSpacerItem(std::max(room, 0), 0, QSizePolicy::Fixed);
+    beside_->addSpacerItem(room_);
+    beside_->addStretch();
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addWidget(ListBox1);
+    top->addWidget(Label1, 1);
+    top->addLayout(beside_);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(16, 16, 16, 8);
+    whole->setSpacing(15);
+    whole->addLayout(top, 1);
+    whole->addLayout(centredButtons({Button1, Button2}, layout.ok.width(),
+                                    layout.cancel.left() - layout.ok.right() - 1));
+    setMinimumSize(layout.size);
+    resize(minimumSize());
+
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &ListChoiceDialog::ListBox1Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &ListChoiceDialog::ListBox1DblClick);
     connect(Button1, &QPushButton::clicked, this, &ListChoiceDialog::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ListChoiceDialog::addBeside(QWidget* widget) {
+    beside_->insertWidget(beside_->count() - 1, widget); // above the stretch
 }
 
 void ListChoiceDialog::setEntries(const QStringList& entries, int row) {
@@ -55,7 +84,8 @@ void ListChoiceDialog::showNotice(const QString& text) {
     Button2->hide();
     Label1->setText(text);
     Label1->show();
-    Button1->move((width() - Button1->width()) / 2 - 6, Button1->y());
+    room_->changeSize(0, 0, QSizePolicy::Fixed); // the notice takes the whole width
+    beside_->invalidate();
     Button1->setEnabled(true);
 }
 

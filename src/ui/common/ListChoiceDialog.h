@@ -6,6 +6,8 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
 
 namespace ui {
 
@@ -22,6 +24,8 @@ public:
     QLabel* Label1;       // the notice shown when there is nothing to choose
 
 protected:
+    // The design's sizes: the window's and the list's are the least they take; the buttons'
+    // width and the gap between them are kept.
     struct Layout {
         QSize size;
         QRect list;
@@ -32,6 +36,8 @@ protected:
     ListChoiceDialog(const QString& caption, const Layout& layout, const QString& ok,
                      const QString& cancel, QWidget* parent);
 
+    // Shows `widget` at the right of the list, below what was added before.
+    void addBeside(QWidget* widget);
     // Fills the list and selects the entry `selected` (none when -1).
     void setEntries(const QStringList& entries, int selected);
     // Nothing to choose: the notice replaces the list and Cancel, and OK moves to the middle.
@@ -47,6 +53,10 @@ private slots:
     void ListBox1Click();
     void ListBox1DblClick();
     void Button1Click();
+
+private:
+    QVBoxLayout* beside_;
+    QSpacerItem* room_; // keeps the design's room at the right of the list
 };
 
 } // namespace ui

@@ -12,16 +12,14 @@ namespace ui {
 
 namespace {
 
-QGroupBox* radioGroup(QWidget* parent, const QString& caption, const QRect& place,
-                      QRadioButton*& first, QRadioButton*& second, const QString& firstText,
-                      const QString& secondText) {
+QGroupBox* radioGroup(QWidget* parent, const QString& caption, QRadioButton*& first,
+                      QRadioButton*& second, const QString& firstText, const QString& secondText) {
     auto* group = new QGroupBox(caption, parent);
-    group->setGeometry(place);
+    group->setMinimumSize(185, 65);
     first = new QRadioButton(firstText, group);
     second = new QRadioButton(secondText, group);
     auto* layout = new QVBoxLayout(group);
-    // The group is only 65 pixels high: keep both items clear of its frame.
-    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setContentsMargins(8, 2, 8, 4);
     layout->setSpacing(0);
     layout->addWidget(first);
     layout->addWidget(second);
@@ -37,11 +35,13 @@ TForm3::TForm3(const Request& request, const core::InterfaceTexts& texts, QWidge
                        texts.text(core::Text::Ok), texts.text(core::Text::Cancel), parent),
       decks_(request.decks), choice_(request.current) {
     using core::Text;
-    RadioGroup1 = radioGroup(this, texts.text(Text::DeckCourtGroup), QRect(240, 16, 185, 65),
-                             traditionalButton, newAgeButton, texts.text(Text::DeckTraditional),
-                             texts.text(Text::DeckNewAge));
-    RadioGroup2 = radioGroup(this, texts.text(Text::DeckStrengthGroup), QRect(240, 96, 185, 65),
-                             viiiButton, xiButton, QStringLiteral("VIII"), QStringLiteral("XI"));
+    RadioGroup1 =
+        radioGroup(this, texts.text(Text::DeckCourtGroup), traditionalButton, newAgeButton,
+                   texts.text(Text::DeckTraditional), texts.text(Text::DeckNewAge));
+    RadioGroup2 = radioGroup(this, texts.text(Text::DeckStrengthGroup), viiiButton, xiButton,
+                             QStringLiteral("VIII"), QStringLiteral("XI"));
+    addBeside(RadioGroup1);
+    addBeside(RadioGroup2);
     (request.current.ThalmerStyle ? newAgeButton : traditionalButton)->setChecked(true);
     (request.current.Strength11 ? xiButton : viiiButton)->setChecked(true);
     if (decks_.isEmpty()) {

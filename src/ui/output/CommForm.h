@@ -30,7 +30,6 @@ public:
     QPushButton* Button2; // No comments
 
 protected:
-    void placeButtons();
     // Enter on the window or on either button is OK; Enter in the memo starts a new line.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,10 +1,12 @@
 #include "PrintFrm.h"
 
 #include "core/lang/InterfaceTexts.h"
+#include "ui/common/ButtonRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,10 +20,8 @@ using core::Text;
 
 namespace {
 
-QGroupBox* radioGroup(QWidget* parent, const QRect& place,
-                      std::initializer_list<QRadioButton*> items) {
+QGroupBox* radioGroup(QWidget* parent, std::initializer_list<QRadioButton*> items) {
     auto* group = new QGroupBox(parent);
-    group->setGeometry(place);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(0);
@@ -37,39 +37,60 @@ QGroupBox* radioGroup(QWidget* parent, const QRect& place,
 TForm18::TForm18(const PrintSettings& current, const core::InterfaceTexts& texts, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(texts.text(Text::PrintSettings));
-    setFixedSize(431, 295);
-
     htmlButton = new QRadioButton(texts.text(Text::PrintHtml));
     writerButton = new QRadioButton(texts.text(Text::PrintWriter));
     pdfButton = new QRadioButton(texts.text(Text::PrintPdf));
-    // The left column is wider than the dialog's first design and the comment moves right, so
-    // the longer captions of the packs fit; the kind group holds three kinds.
-    RadioGroup1 = radioGroup(this, QRect(24, 8, 217, 90), {htmlButton, writerButton, pdfButton});
+    RadioGroup1 = radioGroup(this, {htmlButton, writerButton, pdfButton});
 
     CheckBox1 = new QCheckBox(texts.text(Text::PrintSpreadView), this);
-    CheckBox1->setGeometry(24, 104, 217, 17);
     schematicButton = new QRadioButton(texts.text(Text::PrintSchematic));
     picturesButton = new QRadioButton(texts.text(Text::PrintSmallImages));
-    RadioGroup2 = radioGroup(this, QRect(40, 124, 201, 61), {schematicButton, picturesButton});
+    RadioGroup2 = radioGroup(this, {schematicButton, picturesButton});
     CheckBox2 = new QCheckBox(texts.text(Text::PrintBigCards), this);
-    CheckBox2->setGeometry(24, 200, 217, 17);
     CheckBox3 = new QCheckBox(texts.text(Text::PrintExplanations), this);
-    CheckBox3->setGeometry(24, 224, 217, 17);
 
     Label1 = new QLabel(texts.text(Text::PrintCommentAll), this);
-    Label1->setGeometry(252, 8, 165, 36);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    Label1->setMinimumHeight(36);
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(252, 48, 165, 193);
     Memo1->setTabChangesFocus(true);
     Label1->setBuddy(Memo1);
 
     Button1 = new QPushButton(texts.text(Text::Ok), this);
-    Button1->setGeometry(128, 256, 75, 25);
     Button1->setDefault(true);
     Button2 = new QPushButton(texts.text(Text::Cancel), this);
-    Button2->setGeometry(232, 256, 75, 25);
+
+    // The report's kind and parts at the left, the spread view's two kinds under their box; the
+    // comment at the right takes the room left; the buttons in the middle below.
+    auto* view = new QHBoxLayout;
+    view->setContentsMargins(16, 0, 0, 0);
+    view->addWidget(RadioGroup2);
+    auto* parts = new QVBoxLayout;
+    parts->setSpacing(6);
+    parts->addWidget(RadioGroup1);
+    parts->addWidget(CheckBox1);
+    parts->addLayout(view);
+    parts->addSpacing(6);
+    parts->addWidget(CheckBox2);
+    parts->addWidget(CheckBox3);
+    parts->addStretch();
+    auto* comment = new QVBoxLayout;
+    comment->setSpacing(4);
+    comment->addWidget(Label1);
+    comment->addWidget(Memo1, 1);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(11);
+    columns->addLayout(parts);
+    columns->addLayout(comment, 1);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(24, 8, 14, 14);
+    whole->setSpacing(15);
+    whole->addLayout(columns, 1);
+    whole->addLayout(centredButtons({Button1, Button2}, 75, 29));
+    Memo1->setMinimumWidth(165);
+    setMinimumSize(431, 295);
+    resize(minimumSize());
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 

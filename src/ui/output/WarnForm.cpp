@@ -1,22 +1,20 @@
 #include "WarnForm.h"
 
 #include "core/lang/InterfaceTexts.h"
+#include "ui/common/ButtonRow.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-
-#include <algorithm>
+#include <QVBoxLayout>
 
 namespace ui {
 
 TForm14::TForm14(const core::InterfaceTexts& texts, QWidget* parent) : QDialog(parent) {
     using core::Text;
     setWindowTitle(QStringLiteral("Quorvane"));
-    setFixedSize(369, 120);
     Label1 = new QLabel(this);
-    Label1->setGeometry(8, 24, 353, 49);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont bold = Label1->font();
@@ -29,16 +27,19 @@ TForm14::TForm14(const core::InterfaceTexts& texts, QWidget* parent) : QDialog(p
     Label1->setText(texts.text(Text::ExtraDeckWarning) + u' ' +
                     texts.text(Text::ExtraDeckWarningEnd));
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(144, 88, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    // A pack's wording that needs more lines than the label holds makes the window taller.
-    const int extra = std::max(0, Label1->heightForWidth(Label1->width()) - Label1->height());
-    if (extra > 0) {
-        setFixedSize(width(), height() + extra);
-        Label1->resize(Label1->width(), Label1->height() + extra);
-        Button1->move(Button1->x(), Button1->y() + extra);
-    }
+    // The warning keeps its width; a pack's wording that needs more lines makes the window
+    // taller.
+    Label1->setFixedWidth(353);
+    Label1->setMinimumHeight(49);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 24, 8, 7);
+    layout->setSpacing(15);
+    layout->addWidget(Label1);
+    layout->addLayout(centredButtons({Button1}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }

@@ -390,6 +390,47 @@ private slots:
         QCOMPARE(core::entryOfCard(77, inputList, 78, st.Strength11), row);
     }
 
+    // A long explanation of the position wraps inside the dialog, whole; the preview turns with
+    // "Reversed".
+    void selectCardShowsThePositionAndTurnsThePreview() {
+        const core::ProgramState st = programState();
+        TForm11::Request request;
+        request.caption = "T117 3";
+        request.position = QString("what lies beneath the question and has not been said yet ")
+                               .repeated(4)
+                               .trimmed();
+        request.cards = core::selectCardEntries(true, 78, st.Strength11);
+        for (int card : request.cards)
+            request.titles << st.CdTitle[card];
+        request.picture = [](int, QSize size, bool reversed) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            image.setPixelColor(0, 0, reversed ? Qt::blue : Qt::red); // turned, the corner moves
+            return reversed ? image.mirrored(true, true) : image;
+        };
+        TForm11 w(request);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("T117 3"));
+        QCOMPARE(w.positionText->text(), request.position);
+        QVERIFY(w.positionText->isVisible());
+        QVERIFY(w.positionText->height() >=
+                w.positionText->heightForWidth(w.positionText->width()));
+        QVERIFY(w.rect().contains(w.positionText->geometry()));
+
+        w.ListBox1->setCurrentRow(3);
+        const auto corner = [&] {
+            const QImage shown = w.Image1->pixmap().toImage();
+            return shown.pixelColor(shown.width() - 1, shown.height() - 1);
+        };
+        QVERIFY(w.Image1->isVisible());
+        QCOMPARE(corner(), QColor(Qt::white));
+        w.reversedButton->setChecked(true);
+        QCOMPARE(corner(), QColor(Qt::blue));
+        w.straightButton->setChecked(true);
+        QCOMPARE(corner(), QColor(Qt::white));
+    }
+
     void noLanguages_data() {
         QTest::addColumn<bool>("makeFolder");
         QTest::newRow("no Langs folder") << false;

@@ -347,7 +347,8 @@ private slots:
         QVERIFY(st.phase == core::TablePhase::EnteringByHand);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T75"));
         ops->clickPosition(2); // any empty position, whatever comes next
-        QCOMPARE(view.cardRequests.back().caption, QStringLiteral("T117 3: future"));
+        QCOMPARE(view.cardRequests.back().caption, QStringLiteral("T117 3"));
+        QCOMPARE(view.cardRequests.back().position, QStringLiteral("future"));
         QVERIFY(view.cardRequests.back().inputList);
         QCOMPARE(st.spp.laid[2].chosen, false); // cancelled
         view.cardAnswers = {TableDialogs::CardChoice{7, true}};

@@ -14,6 +14,7 @@
 #include "ui/app/TableFrm.h"
 #include "ui/deck/SelectDk.h"
 #include "ui/lang/SelLang.h"
+#include "ui/meanings/SeCard.h"
 #include "ui/meanings/SelSave.h"
 #include "ui/meanings/ShowForm.h"
 #ifdef QUORVANE_HAVE_CHM
@@ -29,9 +30,11 @@
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -97,6 +100,25 @@ int main(int argc, char* argv[]) {
                             st.ShowCardWidth);
     const QString position = st.spp.count() > 2 ? st.spp.positions[2].explanation : heading;
     showMeaning(w, 0, false, position, "meaning-upright");
+
+    // The select-card dialog of manual input with the longest explanation of the spread, a
+    // card chosen and turned.
+    {
+        QString longest = position;
+        for (const auto& p : st.spp.positions)
+            if (p.explanation.size() > longest.size()) longest = p.explanation;
+        whenOpen<ui::TForm11>([](ui::TForm11* d) {
+            d->ListBox1->setCurrentRow(12);
+            d->reversedButton->setChecked(true);
+            shot("select-card-long-position");
+            d->reject();
+        });
+        core::TableDialogs::CardRequest card;
+        card.caption = st.text(core::Text::CardForPosition) + QStringLiteral(" 3");
+        card.position = longest + u' ' + longest;
+        card.inputList = true;
+        (void)w.dialogs().chooseCard(card);
+    }
     showMeaning(w, 47, true, heading, "meaning-reversed");
 
     // The save-choice dialog and the question on closing; nothing is written.

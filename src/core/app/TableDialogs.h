@@ -24,7 +24,8 @@ public:
     virtual std::optional<QString> chooseSpread(const SpreadRequest& request) = 0;
 
     struct CardRequest {
-        QString caption;
+        QString caption;  // the window's title
+        QString position; // the position's explanation
         bool inputList = false;    // the list of every card in play, else the significator list
         bool significator = false; // the card lies upright: no straight/reversed choice
         int preselect = -1;        // a card to select at once, or -1

@@ -142,9 +142,10 @@ void TableOperations::clickPosition(int i) {
                                                    : st.text(Text::SelectCard) + u' ' +
                                                          QString::number(spp.positionNumber(i));
     } else {
-        request.caption = st.text(Text::CardForPosition) + u' ' + spp.positionLabel(i) +
-                          QStringLiteral(": ") + spp.positions[i].explanation;
+        request.caption = st.text(Text::CardForPosition) + u' ' + spp.positionLabel(i);
     }
+    // The explanation is shown inside the dialog, where a long one wraps.
+    request.position = spp.positions[i].explanation;
     for (;;) {
         const auto choice = dialogs.chooseCard(request);
         if (!choice) break;

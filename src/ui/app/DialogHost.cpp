@@ -68,6 +68,7 @@ std::optional<QString> DialogHost::chooseSpread(const SpreadRequest& request) {
 std::optional<DialogHost::CardChoice> DialogHost::chooseCard(const CardRequest& request) {
     TForm11::Request r;
     r.caption = request.caption;
+    r.position = request.position;
     r.cards = core::selectCardEntries(request.inputList, st.nc, st.Strength11);
     for (int card : r.cards)
         r.titles << (card >= 0 && card < core::MaxCards ? st.CdTitle[card] : QString());
@@ -78,8 +79,8 @@ std::optional<DialogHost::CardChoice> DialogHost::chooseCard(const CardRequest& 
     r.orientationGroup = st.text(Text::OrientationGroup);
     r.straight = st.text(Text::Straight);
     r.reversed = st.text(Text::Reversed);
-    r.picture = [this](int card, QSize size) {
-        return pictures_.picture(st.folders.cardPicture(st.DeskName, card), size);
+    r.picture = [this](int card, QSize size, bool reversed) {
+        return pictures_.picture(st.folders.cardPicture(st.DeskName, card), size, reversed);
     };
     TForm11 dialog(r, window_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

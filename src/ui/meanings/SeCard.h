@@ -19,13 +19,15 @@ class TForm11 : public ListChoiceDialog {
     Q_OBJECT
 public:
     struct Request {
-        QString caption;
+        QString caption;         // the window's title
+        QString position;        // the position's explanation, shown above the list
         QList<int> cards;        // the card of each entry
         QStringList titles;      // entry for entry
         bool orientation = true; // offer straight or reversed (not for a significator)
         int preselect = -1;      // a card to select at once, or -1
         QString ok, cancel, orientationGroup, straight, reversed;
-        std::function<QImage(int card, QSize size)> picture; // the preview of a card
+        // The preview of a card, turned when it lies reversed.
+        std::function<QImage(int card, QSize size, bool reversed)> picture;
     };
     explicit TForm11(const Request& request, QWidget* parent = nullptr);
 
@@ -39,14 +41,17 @@ public:
     QRadioButton* straightButton;
     QRadioButton* reversedButton;
     QLabel* Image1;
+    QLabel* positionText; // the position's explanation, wrapped
 
 protected:
     bool choose(int row) override;
     void selected(int row) override;
 
 private:
+    void showPreview();
+
     QList<int> cards_;
-    std::function<QImage(int, QSize)> picture_;
+    std::function<QImage(int, QSize, bool)> picture_;
 };
 
 } // namespace ui

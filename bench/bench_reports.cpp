@@ -266,7 +266,8 @@ int main(int argc, char* argv[]) {
 
     // 2. The three reports of a 10-card Celtic Cross with every option on.
     layReading(w, "Celtic Cross", {0, 17, 36, 52, 8, 75, 19, 13, 44, 61});
-    st.tcomm = QStringLiteral("Will the new house bring us luck? <asked on a rainy day> & more");
+    st.print.tcomm =
+        QStringLiteral("Will the new house bring us luck? <asked on a rainy day> & more");
     const QString prefix = keepIn.isEmpty() ? QString() : keepIn + u'/' + language.toLower();
     const Printed html = print(w, 0);
     std::printf("HTML page: %.0f ms, longest pause of the window %lld ms\n", html.ms,

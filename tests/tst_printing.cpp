@@ -106,7 +106,7 @@ class TestPrinting : public QObject {
         st.CdTitle = r.CdTitle;
         st.phase = core::TablePhase::Complete;
         st.CurrentCard = 3;
-        st.tcomm = "13.12.2026";
+        st.print.tcomm = "13.12.2026";
         table = FakeTable();
         reports = FakeReports();
         opener = RecordingOpener();
@@ -137,13 +137,13 @@ private slots:
     }
 
     void cancelChangesNothing() {
-        st.printtype = 1;
+        st.print.printtype = 1;
         reports.answer.reset();
         command->print();
         QCOMPARE(reports.shown.size(), 1);
         QCOMPARE(reports.shown[0].printtype, 1);
         QCOMPARE(reports.shown[0].tcomm, QStringLiteral("13.12.2026"));
-        QCOMPARE(st.printtype, 1);
+        QCOMPARE(st.print.printtype, 1);
         QVERIFY(opener.opened.isEmpty() && office->calls.isEmpty());
     }
 
@@ -151,9 +151,10 @@ private slots:
     void okStoresAndDispatches() {
         reports.answer = settings(PrintSettings::Html);
         command->print();
-        QCOMPARE(st.printtype, 0);
-        QVERIFY(st.printview && st.printschema && !st.printbigcards && st.printexpl);
-        QCOMPARE(st.tcomm, QStringLiteral("my question"));
+        QCOMPARE(st.print.printtype, 0);
+        QVERIFY(st.print.printview && st.print.printschema && !st.print.printbigcards &&
+                st.print.printexpl);
+        QCOMPARE(st.print.tcomm, QStringLiteral("my question"));
         QCOMPARE(opener.opened.size(), 1);
         QVERIFY(
             QFileInfo(opener.opened[0]).absolutePath().startsWith(dir.path() + "/Temp/report-"));

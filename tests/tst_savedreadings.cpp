@@ -477,23 +477,23 @@ private slots:
     // The reports' comment starts with the reading's own comment, typed when saving it or opened
     // with it, followed by the date line; a new reading starts from the date alone.
     void readingCommentGoesIntoTheReports() {
-        st.commentDate = st.tcomm = "31/12/2024";
+        st.commentDate = st.print.tcomm = "31/12/2024";
         playReading("Three");
         view.commentAnswers.push_back(QStringLiteral("Will it rain?\r\nSoon?"));
         const QString path = dir.filePath("Saved/comment.reading");
         view.fileAnswers.push_back(path);
         readings->save();
-        QCOMPARE(st.tcomm, QStringLiteral("Will it rain?\r\nSoon?\r\n31/12/2024"));
+        QCOMPARE(st.print.tcomm, QStringLiteral("Will it rain?\r\nSoon?\r\n31/12/2024"));
 
         playReading("Three");
-        QCOMPARE(st.tcomm, QStringLiteral("31/12/2024"));
+        QCOMPARE(st.print.tcomm, QStringLiteral("31/12/2024"));
         QVERIFY(readings->openReading(path));
-        QCOMPARE(st.tcomm, QStringLiteral("Will it rain?\r\nSoon?\r\n31/12/2024"));
+        QCOMPARE(st.print.tcomm, QStringLiteral("Will it rain?\r\nSoon?\r\n31/12/2024"));
         // A comment the user wrote for the reports of a reading without one stays.
         playReading("Three");
-        st.tcomm = "for my notes";
+        st.print.tcomm = "for my notes";
         playReading("Three");
-        QCOMPARE(st.tcomm, QStringLiteral("for my notes"));
+        QCOMPARE(st.print.tcomm, QStringLiteral("for my notes"));
     }
 
     // A chosen spread that is missing, damaged or without positions is refused with message 109,

@@ -53,10 +53,10 @@ private slots:
         QCOMPARE(s.DeskName, QStringLiteral("Velloran"));
         QCOMPARE(s.langu, QStringLiteral("German"));
         QVERIFY(!s.ThalmerStyle && !s.keepactual && !s.deck3piles && !s.keepstraight);
-        QVERIFY(!s.MajorOnly && !s.Strength11 && !s.drawauto && !s.printschema);
-        QVERIFY(!s.printbigcards && !s.UseReversed);
-        QVERIFY(s.cuttingdeck && s.usetips && s.printview && s.printexpl);
-        QCOMPARE(s.printtype, 0);
+        QVERIFY(!s.MajorOnly && !s.Strength11 && !s.drawauto && !s.print.printschema);
+        QVERIFY(!s.print.printbigcards && !s.UseReversed);
+        QVERIFY(s.cuttingdeck && s.usetips && s.print.printview && s.print.printexpl);
+        QCOMPARE(s.print.printtype, 0);
         QCOMPARE(s.backcolor, defaults::TableColor);
         QCOMPARE(s.bigcardwidth, 400);
         QCOMPARE(s.CurQuer, -1);
@@ -102,14 +102,14 @@ private slots:
         if (name == QLatin1String("Strength11")) actual = s.Strength11;
         if (name == QLatin1String("cutdeck")) actual = s.cuttingdeck;
         if (name == QLatin1String("UseTips")) actual = s.usetips;
-        if (name == QLatin1String("printtype")) actual = s.printtype == 1;
+        if (name == QLatin1String("printtype")) actual = s.print.printtype == 1;
         QCOMPARE(actual, expected);
     }
 
     void pdfReportKindSurvivesARestart() {
         QFile::remove(file());
         ProgramState s = defaults();
-        s.printtype = 2;
+        s.print.printtype = 2;
         {
             platform::SettingsStore store(file());
             QVERIFY(writeSettings(s, store));
@@ -117,7 +117,7 @@ private slots:
         QFile f(file());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("\"printtype\"=\"PDF\""));
-        QCOMPARE(readFrom("\"printtype\"=\"pdf\"\n").printtype, 2);
+        QCOMPARE(readFrom("\"printtype\"=\"pdf\"\n").print.printtype, 2);
     }
 
     void deckNameFallsBackToOldName() {
@@ -185,6 +185,80 @@ private slots:
         QCOMPARE(s.bigcardwidth, 400);
     }
 
+    // Every saved option, as the settings hold it.
+    static QStringList savedOptions(const ProgramState& s) {
+        const auto yes = [](bool v) { return QString::number(v); };
+        return {s.DeskName,
+                s.langu,
+                QString::number(s.backcolor),
+                QString::number(s.bigcardwidth),
+                QString::number(s.bigcardheight),
+                QString::number(s.bigformwidth),
+                QString::number(s.bigformheight),
+                QString::number(s.memowidth),
+                QString::number(s.memoheight),
+                QString::number(s.CurQuer),
+                yes(s.Strength11),
+                yes(s.ThalmerStyle),
+                yes(s.keepactual),
+                yes(s.deck3piles),
+                yes(s.cuttingdeck),
+                yes(s.keepstraight),
+                yes(s.usetips),
+                yes(s.MajorOnly),
+                yes(s.drawauto),
+                QString::number(s.print.printtype),
+                yes(s.print.printview),
+                yes(s.print.printschema),
+                yes(s.print.printbigcards),
+                yes(s.print.printexpl),
+                yes(s.UseReversed)};
+    }
+
+    // Every option changed from its default is read back as it was written; every option stored
+    // damaged is read as its default.
+    void everyOptionRoundTrip() {
+        QFile::remove(file());
+        ProgramState s = defaults();
+        s.windowSize = QSize(1280, 1024);
+        s.DeskName = QStringLiteral("Quillmere");
+        s.langu = QStringLiteral("Spanish");
+        s.backcolor = 0x123456;
+        s.bigcardwidth = 300;
+        s.bigcardheight = 450;
+        s.bigformwidth = 700;
+        s.bigformheight = 650;
+        s.memowidth = 200;
+        s.memoheight = 210;
+        s.CurQuer = 40;
+        for (bool* flag :
+             {&s.Strength11, &s.ThalmerStyle, &s.keepactual, &s.deck3piles, &s.cuttingdeck,
+              &s.keepstraight, &s.usetips, &s.MajorOnly, &s.drawauto, &s.print.printview,
+              &s.print.printschema, &s.print.printbigcards, &s.print.printexpl, &s.UseReversed})
+            *flag = !*flag;
+        s.print.printtype = PrintSettings::Pdf;
+        s.sizesInUse = {}; // the sizes are the user's own: stored as they are now
+        {
+            platform::SettingsStore store(file());
+            QVERIFY(writeSettings(s, store));
+        }
+        // The same keys, each holding what no value is stored as.
+        QByteArray damaged;
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            if (!line.startsWith('"')) continue;
+            damaged += line.left(line.indexOf('=') + 1) + "hex:00,ff\n";
+        }
+        QCOMPARE(damaged.count('\n'), 25);
+
+        const ProgramState back = readOn(QSize(1280, 1024), QByteArray());
+        QCOMPARE(savedOptions(back), savedOptions(s));
+        const QStringList firstStart = savedOptions(readFrom(QByteArray()));
+        QVERIFY(savedOptions(back) != firstStart);
+        QCOMPARE(savedOptions(readFrom(damaged)), firstStart);
+    }
+
     // Every value is written in its stored form, and reading it back gives the same state.
     void writeAndReadBack() {
         QFile::remove(file());
@@ -193,7 +267,7 @@ private slots:
         s.langu = QStringLiteral("Russian");
         s.MajorOnly = s.drawauto = s.Strength11 = s.deck3piles = true;
         s.cuttingdeck = false;
-        s.printtype = 1;
+        s.print.printtype = 1;
         s.backcolor = 0x00ff0000;
         s.CurQuer = 12;
         {
@@ -218,7 +292,7 @@ private slots:
         QCOMPARE(back.langu, s.langu);
         QVERIFY(back.MajorOnly && back.drawauto && back.Strength11 && back.deck3piles);
         QVERIFY(!back.cuttingdeck);
-        QCOMPARE(back.printtype, 1);
+        QCOMPARE(back.print.printtype, 1);
         QCOMPARE(back.backcolor, 0x00ff0000);
         QCOMPARE(back.CurQuer, 12);
     }

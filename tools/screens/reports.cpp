@@ -52,7 +52,8 @@ int main(int argc, char* argv[]) {
         w.operations().layCard(i, (i * 11 + 3) % 78, i % 3 == 1);
     st.setReadingComment(QStringLiteral("Will the new house bring us luck?"));
 
-    core::PrintSettings current{core::PrintSettings::Writer, true, false, true, true, st.tcomm};
+    core::PrintSettings current{
+        core::PrintSettings::Writer, true, false, true, true, st.print.tcomm};
     whenOpen<ui::TForm18>([](ui::TForm18* d) {
         shot("print-settings");
         d->reject();

@@ -33,8 +33,7 @@ ReportRequest reportRequest(const ProgramState& st) {
     r.spreadTitle = GiveSpreadName(st.texts, st.sprName);
     r.CdTitle = st.CdTitle;
     r.reversedWord = st.text(Text::ReversedWord);
-    r.print = {st.printtype,     st.printview, st.printschema,
-               st.printbigcards, st.printexpl, st.tcomm};
+    r.print = st.print;
     const SpreadAreaLayout area =
         spreadAreaLayout(st.spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
     r.cardSize = area.position;
@@ -55,18 +54,12 @@ void PrintCommand::print() {
         dialogs_.showMessage(st.text(Text::NoCompleteReading));
         return;
     }
-    const PrintSettings current{st.printtype,     st.printview, st.printschema,
-                                st.printbigcards, st.printexpl, st.tcomm};
+    const PrintSettings current = st.print;
     const std::optional<PrintSettings> chosen = reports_.choosePrintSettings(current, [this] {
         if (prepareOffice) prepareOffice();
     });
     if (!chosen) return;
-    st.printtype = chosen->printtype;
-    st.printview = chosen->printview;
-    st.printschema = chosen->printschema;
-    st.printbigcards = chosen->printbigcards;
-    st.printexpl = chosen->printexpl;
-    st.tcomm = chosen->tcomm;
+    st.print = *chosen;
 
     ReportRequest request = reportRequest(st);
     request.today = today();

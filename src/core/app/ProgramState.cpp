@@ -7,7 +7,8 @@ void ProgramState::setReadingComment(const QString& comment) {
     while (kept.endsWith(u'\n') || kept.endsWith(u'\r'))
         kept.chop(1);
     readingComment = kept;
-    tcomm = kept.trimmed().isEmpty() ? commentDate : kept + QStringLiteral("\r\n") + commentDate;
+    print.tcomm =
+        kept.trimmed().isEmpty() ? commentDate : kept + QStringLiteral("\r\n") + commentDate;
 }
 
 } // namespace core

@@ -6,6 +6,7 @@
 #include "core/deck/CardNumbers.h"
 #include "core/deck/TCard.h"
 #include "core/lang/InterfaceTexts.h"
+#include "core/output/PrintSettings.h"
 #include "core/spreads/Spread.h"
 #include "core/util/ProgramFolders.h"
 
@@ -88,12 +89,7 @@ struct ProgramState {
     bool toggled = false;
     bool cantoggle = false;
     qint32 Old4Color = defaults::IndicatorNavy;
-    qint32 printtype = 0;
-    bool printview = false;
-    bool printschema = false;
-    bool printbigcards = false;
-    bool printexpl = false;
-    QString tcomm;          // the comment of the reports, as the print settings last showed it
+    PrintSettings print;    // as the print settings last showed them, with the reports' comment
     QString readingComment; // the comment of the reading on the table (saved or opened with it)
     QString commentDate;    // the date line under it (today's date at start-up)
     bool drawauto = false;

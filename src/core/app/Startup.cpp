@@ -35,7 +35,7 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.langu.clear();
     st.ShowCardWidth = defaults::ShowCardWidth;
     st.ShowCardHeight = defaults::ShowCardHeight;
-    st.tcomm = env.today;
+    st.print.tcomm = env.today;
     st.commentDate = env.today;
     st.readingComment.clear();
     st.folders = env.folders;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/deck/CardNumbers.h"
+#include "core/output/PrintSettings.h"
 #include "core/spreads/Spread.h"
 #include "core/util/FileWriter.h"
 #include "core/util/ProgramFolders.h"
@@ -13,17 +14,6 @@
 #include <array>
 
 namespace core {
-
-// The print choices of the print settings dialog.
-struct PrintSettings {
-    enum Kind { Html = 0, Writer = 1, Pdf = 2 };
-    qint32 printtype = Html;
-    bool printview = false;     // include the spread view
-    bool printschema = false;   // the spread view as rectangles only
-    bool printbigcards = false; // include each card's full-size picture
-    bool printexpl = false;     // include each card's meaning text
-    QString tcomm;              // the comment, lines joined by CR LF
-};
 
 // Everything a report shows, copied from the table when the user asks for it, so the report can
 // be made away from the window while the table goes on.

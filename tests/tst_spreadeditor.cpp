@@ -82,11 +82,13 @@ private slots:
                                builtInLines));
     }
 
-    // Add puts a regular position at (100, 20) and makes it active; Delete takes out the active
-    // one, renumbers the later ones and makes the last active; with nothing left both do nothing.
+    // Add puts a regular position a step below and right of the last one (the first at
+    // (100, 20)) and makes it active; Delete takes out the active one, renumbers the later ones
+    // and makes the last active; with nothing left both do nothing.
     void addDeleteRenumber() {
         SpreadEditor e = explained(4);
-        QCOMPARE(e.place(3), QPoint(100, 20));
+        QCOMPARE(e.place(0), QPoint(100, 20));
+        QCOMPARE(e.place(3), QPoint(100, 20) + 3 * QPoint(24, 24));
         QCOMPARE(e.activeim, 3);
         e.moveTo(2, QPoint(300, 50));
         e.MakeActive(1);
@@ -95,14 +97,60 @@ private slots:
         QCOMPARE(labels(e), (QStringList{"1. ", "2. ", "3. "}));
         QCOMPARE(e.place(1), QPoint(300, 50));
         QCOMPARE(e.activeim, 2);
-        // The freed entry is a fresh one again.
+        // The freed entry is a fresh one again, after the last.
         QVERIFY(e.add());
-        QCOMPARE(e.place(3), QPoint(100, 20));
+        QCOMPARE(e.place(3), e.place(2) + QPoint(24, 24));
         QVERIFY(e.spp.positions[3].explanation.isEmpty());
         while (e.count() > 0)
             QVERIFY(e.deleteActive());
         QVERIFY(!e.deleteActive());
         QCOMPARE(e.activeim, 0);
+    }
+
+    // Each new position lies a step right of and below the last, never on another, and whole
+    // in the part of the layout area in view; the first where it always has, when in view.
+    void newPositionsOffsetAndInView_data() {
+        QTest::addColumn<QRect>("view");
+        QTest::addColumn<QPoint>("first");
+        QTest::newRow("area at its origin") << QRect(0, 0, 400, 300) << QPoint(100, 20);
+        QTest::newRow("area scrolled away") << QRect(500, 400, 400, 300) << QPoint(512, 412);
+        QTest::newRow("no view known") << QRect() << QPoint(100, 20);
+    }
+    void newPositionsOffsetAndInView() {
+        QFETCH(QRect, view);
+        const QSize size(87, 148);
+        SpreadEditor e;
+        e.startNew(1024);
+        QVERIFY(!e.modified());
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(e.add(view, size));
+        QVERIFY(e.modified());
+        QTEST(e.place(0), "first");
+        const QPoint step(SpreadEditor::NewStep, SpreadEditor::NewStep);
+        QCOMPARE(e.place(1), e.place(0) + step);
+        QSet<QPair<int, int>> places;
+        for (int i = 0; i < e.count(); ++i) {
+            places.insert({e.place(i).x(), e.place(i).y()});
+            if (!view.isEmpty())
+                QVERIFY2(view.contains(QRect(e.place(i), size)), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(places.size(), e.count());
+    }
+
+    // What was loaded or saved is not a change; an added position is.
+    void modifiedUntilSaved() {
+        testsupport::writeLines(folders.spreadForWriting("Kept"), builtInLines);
+        SpreadEditor e;
+        QVERIFY(e.load(folders, "English", "Kept", 1024, 87));
+        QVERIFY(!e.modified());
+        e.add();
+        QVERIFY(e.modified());
+        e.setExplanation(e.activeim, "More", false);
+        ScriptedAnswers answers;
+        QVERIFY(e.Save(answers, texts, {"Kept"}, folders));
+        QVERIFY(!e.modified());
+        e.moveTo(0, e.place(0) + QPoint(30, 0));
+        QVERIFY(e.modified());
     }
 
     void seventyNinePositionsAtMost() {
@@ -235,7 +283,7 @@ private slots:
         const QFileInfo written(spreadFile("TAKEN"));
         QVERIFY(written.exists());
         QCOMPARE(readTextLines(written.filePath(), TextLimit::SpreadFile).value_or({}),
-                 QStringList({"2", "100,20,a", "100,20,b"}));
+                 QStringList({"2", "100,20,a", "124,44,b"}));
         QFile::remove(written.filePath());
     }
 

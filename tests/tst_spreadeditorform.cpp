@@ -125,6 +125,72 @@ private slots:
                      .value_or({}),
                  QStringList({"1", "159,91,Where it lies"}));
         QCOMPARE(w.state().Spreads, (QStringList{"Other", name}));
+        // The table's status line tells that the spread was saved.
+        QVERIFY(w.screen().StatusLine->isVisible());
+        QVERIFY(w.screen().StatusLine->text().startsWith(QStringLiteral("T360")));
+    }
+
+    // Cancel, Esc or the window's close button with changes not saved ask first: Cancel goes
+    // back to the editor, Discard closes it and writes nothing, Save writes and closes. Without
+    // changes the editor closes at once.
+    void closingAsksBeforeDroppingChanges() {
+        testsupport::writeFile(dir.filePath("Spreads/Pair.spread"), "2\n0,0,one\n100,0,two\n");
+        const QString file = dir.filePath("Spreads/Pair.spread");
+        TForm5::Request r;
+        r.createnew = false;
+        r.sprname = "Pair";
+        r.area = QSize(600, 400);
+        r.windowWidth = 1024;
+        r.positionSize = QSize(87, 148);
+        r.cardWidth = 87;
+        r.tableColor = QColor(17, 85, 17);
+        r.folders = core::ProgramFolders(dir.path());
+        r.language = "English";
+        r.texts = core::InterfaceTexts(testsupport::numberedTexts());
+        r.catalogue = {"Other", "Pair"};
+        const auto answer = [](const QString& button, QStringList* asked) {
+            whenModal<QMessageBox>([button, asked](QMessageBox* box) {
+                *asked << box->text();
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == button) b->click();
+            });
+        };
+
+        {
+            TForm5 editor(r);
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            QTest::keyClick(&editor, Qt::Key_Escape); // nothing changed: no question
+            QVERIFY(!editor.isVisible());
+            QCOMPARE(editor.result(), int(QDialog::Rejected));
+        }
+        TForm5 editor(r);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTest::keyClick(&editor, Qt::Key_Right); // the last position one pixel on
+        QStringList asked;
+        answer("T1", &asked); // Cancel
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QCOMPARE(asked, QStringList{"T359"});
+        QVERIFY(editor.isVisible());
+        answer("T5", &asked); // Save
+        editor.close();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(editor.savedName(), QStringLiteral("Pair"));
+        QCOMPARE(core::readTextLines(file, core::TextLimit::SpreadFile).value_or({}),
+                 QStringList({"2", "0,0,one", "101,0,two"}));
+
+        TForm5 again(r);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QTest::mouseClick(again.SpeedButton1, Qt::LeftButton);
+        answer("T204", &asked); // Discard
+        QTest::mouseClick(again.SpeedButton5, Qt::LeftButton);
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(again.result(), int(QDialog::Rejected));
+        QCOMPARE(core::readTextLines(file, core::TextLimit::SpreadFile).value_or({}).size(), 3);
     }
 };
 

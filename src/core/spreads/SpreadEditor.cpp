@@ -43,6 +43,7 @@ void SpreadEditor::startNew(int windowWidth) {
     // New positions are drawn at the table's size: in a wide window the table enlarges a spread
     // by 1.5, so that is the factor between the editor and the file.
     placement_ = {windowWidth > 1200 ? 1.5 : 1.0, 0};
+    savedLines_ = fileLines();
 }
 
 Outcome SpreadEditor::load(const ProgramFolders& folders, const QString& language,
@@ -62,6 +63,7 @@ Outcome SpreadEditor::load(const ProgramFolders& folders, const QString& languag
     }
     // A damaged file is shown where its numbers say, so whatever is saved is what was shown.
     if (spp.count() > 0) activeim = spp.count() - 1;
+    savedLines_ = fileLines();
     return read;
 }
 
@@ -69,10 +71,34 @@ QString SpreadEditor::label(int i) const {
     return spp.positionLabel(i, true) + QStringLiteral(". ");
 }
 
-bool SpreadEditor::add() {
+QPoint SpreadEditor::nextPlace(QRect visible, QSize size) const {
+    const int n = spp.count();
+    QPoint at = n == 0 ? QPoint(NewX, NewY) : place(n - 1) + QPoint(NewStep, NewStep);
+    // The top-left corners that keep a position whole in view.
+    const QRect room(visible.topLeft(), (visible.size() - size).expandedTo(QSize(1, 1)));
+    const auto inView = [&](QPoint p) {
+        if (visible.isEmpty()) return p;
+        if (p.x() < room.left() || p.x() > room.right()) p.setX(room.left() + NewStep / 2);
+        if (p.y() < room.top() || p.y() > room.bottom()) p.setY(room.top() + NewStep / 2);
+        return QPoint(std::min(p.x(), room.right()), std::min(p.y(), room.bottom()));
+    };
+    const auto taken = [&](QPoint p) {
+        for (int i = 0; i < n; ++i)
+            if (place(i) == p) return true;
+        return false;
+    };
+    at = inView(at);
+    // Never exactly on another position, where it could not be told apart.
+    for (int tries = 0; tries < Spread::MaxPositions && taken(at); ++tries)
+        at = inView(at + QPoint(NewStep, NewStep));
+    return {std::clamp(at.x(), 0, MaxPlace), std::clamp(at.y(), 0, MaxPlace)};
+}
+
+bool SpreadEditor::add(QRect visible, QSize size) {
     if (spp.count() >= Spread::MaxPositions) return false;
     const int n = spp.count();
-    spp.append(Position{NewX, NewY, {}, false});
+    const QPoint at = nextPlace(visible, size);
+    spp.append(Position{at.x(), at.y(), {}, false});
     design_[n].reset();
     MakeActive(n);
     return true;
@@ -214,6 +240,7 @@ bool SpreadEditor::Save(SpreadEditorDialogs& dialogs, const InterfaceTexts& text
         return false;
     }
     sprname = name;
+    savedLines_ = fileLines();
     return true;
 }
 

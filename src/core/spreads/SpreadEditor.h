@@ -3,6 +3,8 @@
 #include "core/spreads/Spread.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +37,9 @@ public:
 // out, so saving never enlarges or shifts a spread.
 class SpreadEditor {
 public:
-    static constexpr int NewX = 100; // where Add puts a position
+    static constexpr int NewX = 100; // where Add puts the first position
     static constexpr int NewY = 20;
+    static constexpr int NewStep = 24; // each next one lies this much right of and below the last
     // The farthest a position can be dragged, right or down.
     static constexpr int MaxPlace = 9999;
 
@@ -57,9 +60,14 @@ public:
     // "S1. " for a significator, "1. " for the first regular position.
     QString label(int i) const;
 
-    // Adds a regular position at (100, 20) and makes it active; false when the spread already
-    // has 79 positions.
-    bool add();
+    // Adds a regular position and makes it active; false when the spread already has 79
+    // positions. The first lies at (NewX, NewY), each next one a step right of and below the
+    // last, so that none hides another; it is kept whole inside `visible` (the part of the layout
+    // area in view) for a position of `size`, starting again at its top left when the steps
+    // would leave it. No bounds when `visible` is empty.
+    bool add(QRect visible = {}, QSize size = {});
+    // Where add() puts the next position.
+    QPoint nextPlace(QRect visible, QSize size) const;
     // Deletes the active position: the later ones move down one number and the last becomes
     // active. False when there is nothing to delete.
     bool deleteActive();
@@ -77,6 +85,8 @@ public:
 
     // The lines of the spread file, in design coordinates.
     QStringList fileLines() const;
+    // Whether the spread differs from what was loaded, begun or last saved.
+    bool modified() const { return fileLines() != savedLines_; }
 
     // Why the positions cannot be saved (interface text 121, or 122 with the numbers of the
     // unexplained positions); empty when they can.
@@ -97,6 +107,7 @@ public:
               const QStringList& catalogue, const ProgramFolders& folders);
 
 private:
+    QStringList savedLines_; // the file as loaded, begun or last saved
     Spread::Placement placement_;
     // The file coordinates of positions not moved since the spread was read.
     std::array<std::optional<QPoint>, Spread::MaxPositions> design_{};

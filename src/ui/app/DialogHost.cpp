@@ -248,7 +248,7 @@ std::optional<QString> DialogHost::chooseLanguage() {
     return dialog.chosen();
 }
 
-bool DialogHost::editSpread(bool createnew, QSize area) {
+std::optional<QString> DialogHost::editSpread(bool createnew, QSize area) {
     TForm5::Request r;
     r.createnew = createnew;
     r.sprname = st.editsprname;
@@ -264,7 +264,8 @@ bool DialogHost::editSpread(bool createnew, QSize area) {
     r.texts = st.texts;
     r.catalogue = st.Spreads;
     TForm5 editor(r, window_);
-    return editor.exec() == QDialog::Accepted;
+    if (editor.exec() != QDialog::Accepted) return std::nullopt;
+    return editor.savedName();
 }
 
 std::optional<core::ImageSettings> DialogHost::editImageSettings() {

@@ -58,7 +58,8 @@ public:
     std::optional<QString> chooseLanguage();
     // The spread editor for a new spread (`createnew`) or for `editsprname`, with a layout area
     // of the size `area`; true when a spread was saved.
-    bool editSpread(bool createnew, QSize area);
+    // The spread editor; the name the spread was saved under, nothing when it was not saved.
+    std::optional<QString> editSpread(bool createnew, QSize area);
     // The colour dialog, starting from `start`; nothing when cancelled.
     std::optional<QColor> chooseColor(const QColor& start);
     // The enlarged image settings; the settings saved, or nothing when cancelled.

@@ -238,8 +238,14 @@ void TForm1::ImportDeck1Click() {
 void TForm1::Createnewspread1Click() {
     st.createnew = true;
     // The editor takes the size the spread area has now.
-    if (dialogs_->editSpread(true, screen_->ScrollBox1->size()))
+    if (const auto saved = dialogs_->editSpread(true, screen_->ScrollBox1->size())) {
         st.Spreads = core::buildCatalogue(st.folders, st.langu);
+        spreadSaved(*saved);
+    }
+}
+
+void TForm1::spreadSaved(const QString& name) {
+    screen_->showStatus(st.text(Text::SpreadSaved).arg(core::GiveSpreadName(st.texts, name)));
 }
 
 void TForm1::Editspread1Click() {
@@ -250,7 +256,7 @@ void TForm1::Editspread1Click() {
     st.editsprname = *chosen;
     st.createnew = false;
     // A changed spread keeps its catalogue entry; the table reads it at the next reading.
-    dialogs_->editSpread(false, st.oldrct.size());
+    if (const auto saved = dialogs_->editSpread(false, st.oldrct.size())) spreadSaved(*saved);
 }
 
 void TForm1::Language1Click() {

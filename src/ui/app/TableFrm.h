@@ -119,6 +119,8 @@ public slots:
     void writeSettingsNow();
     void LoadLangu();
     void AdditClick();
+    // Tells in the table's status line that the spread `name` was saved.
+    void spreadSaved(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

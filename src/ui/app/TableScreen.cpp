@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 
 namespace ui {
@@ -102,6 +103,22 @@ TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures
     AdditCaption = tableLabel(canvas, 13, QColor(236, 236, 228));
     AdditCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     AdditCaption->setWordWrap(false);
+    StatusLine = new QLabel(canvas);
+    StatusLine->setFont(pixelFont(14));
+    StatusLine->setContentsMargins(10, 4, 10, 4);
+    StatusLine->setAutoFillBackground(true);
+    {
+        // White on a dark veil: readable over any table colour and any card.
+        QPalette p = StatusLine->palette();
+        p.setColor(QPalette::Window, QColor(0, 0, 0, 190));
+        p.setColor(QPalette::WindowText, Qt::white);
+        StatusLine->setPalette(p);
+    }
+    StatusLine->hide();
+    statusTimer_ = new QTimer(StatusLine);
+    statusTimer_->setSingleShot(true);
+    statusTimer_->setInterval(6000);
+    connect(statusTimer_, &QTimer::timeout, StatusLine, &QWidget::hide);
     cursorMark_ = rowCursorMark();
     columnFont_ = Label2->font();
 
@@ -233,6 +250,15 @@ void TableScreen::controlsChanged() {
     keepKeyFocus();
     tellAccessibility();
     emit controlsApplied();
+}
+
+void TableScreen::showStatus(const QString& text) {
+    StatusLine->setText(text);
+    StatusLine->adjustSize();
+    StatusLine->move(0, canvas_->height() - StatusLine->height());
+    StatusLine->raise();
+    StatusLine->show();
+    statusTimer_->start();
 }
 
 void TableScreen::placeColumn() {

@@ -9,6 +9,7 @@
 
 class QFrame;
 class QLabel;
+class QTimer;
 class QToolButton;
 
 namespace core {
@@ -68,7 +69,11 @@ public:
     SpreadAreaWidget* ScrollBox1;
     ClickableImage* AdditImg;
     QLabel* AdditCaption; // "Additional card" above it
+    QLabel* StatusLine;   // a short notice at the foot of the table, gone after a while
     TForm9* commfo;
+
+    // Shows `text` in the status line for a few seconds.
+    void showStatus(const QString& text);
 
 signals:
     // The controls were brought up to date (the menu follows the busy flag).
@@ -89,6 +94,7 @@ private:
     TableCanvas* canvas_;
     QWidget* window_;
     CardBacks backs_;
+    QTimer* statusTimer_;
     QPixmap cursorMark_; // the row cursor's frame around a card of the row
     QFont columnFont_;   // the left column's font for the pack in use
 };

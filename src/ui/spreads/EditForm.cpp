@@ -5,13 +5,16 @@
 #include "ui/spreads/EditorIcons.h"
 #include "ui/spreads/ExplForm.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -96,27 +99,31 @@ void TForm5::FormCreate() {
 }
 
 void TForm5::layOutControls() {
-    const QSize area = request_.area;
-    setFixedSize(area.width() + 32, area.height() + 73);
-    ScrollBox1->setGeometry(16, 16, area.width(), area.height());
-    const int top = height() - 41;
+    // The area as large as the table's spread area at least; the buttons below it, the hint
+    // between them taking the room left.
+    ScrollBox1->setMinimumSize(request_.area);
+    Label1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addSpacing(17);
+    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
+        buttons->addWidget(b);
+    buttons->addSpacing(8);
+    buttons->addWidget(Label1, 1);
+    buttons->addSpacing(8);
+    buttons->addWidget(SpeedButton4);
+    buttons->addWidget(SpeedButton5);
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(16, 16, 10, 8);
+    all->addWidget(ScrollBox1, 1);
+    all->addLayout(buttons);
     // The design widths, wider where a language's caption needs more room.
-    auto place = [top](QToolButton* b, int left, int width) {
-        b->setGeometry(left, top, std::max(width, b->sizeHint().width()), 25);
-    };
-    place(SpeedButton1, 33, 89);
-    place(SpeedButton2, std::max(128, SpeedButton1->geometry().right() + 7), 81);
-    place(SpeedButton3, std::max(216, SpeedButton2->geometry().right() + 8), 121);
-    place(SpeedButton5, 0, 81);
-    SpeedButton5->move(width() - SpeedButton5->width() - 10, top);
-    place(SpeedButton4, 0, 97);
-    SpeedButton4->move(SpeedButton5->x() - SpeedButton4->width() - 10, top);
-    const int hintLeft = SpeedButton3->geometry().right() + 16;
-    const int hintWidth = SpeedButton4->x() - 16 - hintLeft;
-    // Between the area and the window's edge, beside the buttons; left out when it cannot be
-    // read whole (the help tells the same).
-    Label1->setGeometry(hintLeft, height() - 55, hintWidth, 53);
-    Label1->setVisible(hintWidth >= 120 && Label1->heightForWidth(hintWidth) <= 53);
+    SpeedButton1->setMinimumSize(89, 25);
+    SpeedButton2->setMinimumSize(81, 25);
+    SpeedButton3->setMinimumSize(121, 25);
+    SpeedButton4->setMinimumSize(97, 25);
+    SpeedButton5->setMinimumSize(81, 25);
+    resize(minimumSizeHint());
 }
 
 void TForm5::showEvent(QShowEvent* event) {
@@ -207,7 +214,11 @@ void TForm5::moveActiveBy(int dx, int dy) {
 }
 
 void TForm5::SpeedButton1Click() {
-    if (!editor_.add()) return;
+    // The new position where it can be seen: in the part of the area in view.
+    const QRect view(QPoint(ScrollBox1->horizontalScrollBar()->value(),
+                            ScrollBox1->verticalScrollBar()->value()),
+                     ScrollBox1->viewport()->size());
+    if (!editor_.add(view, request_.positionSize)) return;
     showPositions();
     MakeActive(editor_.activeim);
     ScrollBox1->ensureWidgetVisible(crdbmp[editor_.activeim], 10, 10);
@@ -243,6 +254,28 @@ void TForm5::SpeedButton4Click() {
 
 void TForm5::SpeedButton5Click() {
     reject();
+}
+
+void TForm5::reject() {
+    // Cancel, Esc and the window's close button ask before changes are dropped.
+    if (editor_.modified()) {
+        const core::InterfaceTexts& texts = request_.texts;
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        texts.text(Text::EditorUnsavedChanges), QMessageBox::NoButton, this);
+        QPushButton* save = box.addButton(texts.text(Text::Save), QMessageBox::AcceptRole);
+        QPushButton* discard =
+            box.addButton(texts.text(Text::Discard), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(texts.text(Text::Cancel), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save) {
+            SpeedButton4Click(); // closes once saved; stays open to tell what is wrong
+            return;
+        }
+        if (box.clickedButton() != discard) return;
+    }
+    QDialog::reject();
 }
 
 void TForm5::keyPressEvent(QKeyEvent* event) {

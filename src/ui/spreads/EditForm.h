@@ -38,6 +38,8 @@ public:
     explicit TForm5(const Request& request, QWidget* parent = nullptr);
 
     const core::SpreadEditor& editor() const { return editor_; }
+    // The name the spread was saved under; empty until it is saved.
+    QString savedName() const { return result() == Accepted ? editor_.sprname : QString(); }
     LayoutFrame* frame(int i) const { return crdbmp[i]; }
 
     QScrollArea* ScrollBox1;
@@ -54,6 +56,8 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton5Click();
+    // Closing: with unsaved changes, asks Save, Discard or Cancel first.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override; // FormKeyDown

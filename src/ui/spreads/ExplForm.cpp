@@ -1,30 +1,36 @@
 #include "ExplForm.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ui {
 
 TForm7::TForm7(const Request& request, QWidget* parent)
     : QDialog(parent), quername(request.quername) {
     setWindowTitle(request.caption);
-    setFixedSize(266, 112);
     Edit1 = new QLineEdit(request.text, this);
-    Edit1->setGeometry(8, 16, 249, 21);
+    Edit1->setMinimumWidth(249);
     CheckBox1 = new QCheckBox(request.significatorMark, this);
-    CheckBox1->setGeometry(8, 48, 249, 17);
-    QFont small = CheckBox1->font();
-    small.setPixelSize(13);
-    CheckBox1->setFont(small);
-    // The box shows the position's mark; the mark itself is not changed here.
-    CheckBox1->setEnabled(false);
+    // A significator is the querent's card: ticking the box makes the position one, and its
+    // explanation the querent's; unticking gives back what was typed before.
     CheckBox1->setVisible(!request.namespread);
-    Button1 = new QPushButton(request.ok, this);
-    Button1->setGeometry(48, 80, 75, 25);
+    auto* buttons = new QDialogButtonBox(this);
+    Button1 = buttons->addButton(request.ok, QDialogButtonBox::AcceptRole);
+    Button2 = buttons->addButton(request.cancel, QDialogButtonBox::RejectRole);
     Button1->setDefault(true);
-    Button2 = new QPushButton(request.cancel, this);
-    Button2->setGeometry(144, 80, 75, 25);
+    for (QPushButton* b : {Button1, Button2})
+        b->setMinimumWidth(75);
+
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(8, 16, 8, 8);
+    all->setSpacing(10);
+    all->addWidget(Edit1);
+    all->addWidget(CheckBox1);
+    all->addWidget(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm7::CheckBox1Click);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
@@ -38,8 +44,14 @@ TForm7::TForm7(const Request& request, QWidget* parent)
 }
 
 void TForm7::CheckBox1Click(bool checked) {
-    if (checked) Edit1->setText(quername);
+    if (checked) {
+        typed_ = Edit1->text();
+        Edit1->setText(quername);
+    } else if (Edit1->text() == quername) {
+        Edit1->setText(typed_);
+    }
     Edit1->setEnabled(!checked);
+    if (!checked) Edit1->setFocus();
 }
 
 QString TForm7::text() const {

@@ -38,6 +38,7 @@ private slots:
 
 private:
     QString quername;
+    QString typed_; // the explanation before the box was ticked
 };
 
 } // namespace ui

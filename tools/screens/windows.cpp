@@ -17,6 +17,9 @@
 #include "ui/meanings/SeCard.h"
 #include "ui/meanings/SelSave.h"
 #include "ui/meanings/ShowForm.h"
+#include "ui/spreads/EditForm.h"
+#include "ui/spreads/ExplForm.h"
+#include "ui/spreads/SpreadAreaWidget.h"
 #ifdef QUORVANE_HAVE_CHM
 #include "ui/lang/HelpIndexPanel.h"
 #include "ui/lang/HelpSearchPanel.h"
@@ -39,6 +42,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cstdio>
@@ -141,6 +145,29 @@ int main(int argc, char* argv[]) {
         f->reject();
     });
     w.dialogs().openMeaning(33, false, heading);
+
+    // The spread editor after three Adds, the explanation dialog with its significator box, and
+    // the question on closing with changes (answered Discard).
+    whenOpen<ui::TForm5>([](ui::TForm5* editor) {
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(editor->SpeedButton1, Qt::LeftButton);
+        shot("editor-three-adds");
+        whenOpen<ui::TForm7>([](ui::TForm7* d) {
+            d->Edit1->setText(QStringLiteral("?"));
+            shot("editor-explanation");
+            d->CheckBox1->setChecked(true);
+            shot("editor-explanation-significator");
+            d->reject();
+        });
+        editor->SpeedButton3Click();
+        whenOpen<QMessageBox>([](QMessageBox* box) {
+            shot("editor-close-question");
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::DestructiveRole) b->click();
+        });
+        editor->reject();
+    });
+    (void)w.dialogs().editSpread(true, w.screen().ScrollBox1->size());
 
     // The image settings while the text field's lower left corner is dragged.
     whenOpen<ui::TForm12>([](ui::TForm12* d) {

@@ -99,23 +99,22 @@ void TForm5::FormCreate() {
 }
 
 void TForm5::layOutControls() {
-    // The area as large as the table's spread area at least; the buttons below it, the hint
-    // between them taking the room left.
+    // The area as large as the table's spread area at least; below it the hint on a line of its
+    // own, wrapped, never cut; then the buttons.
     ScrollBox1->setMinimumSize(request_.area);
-    Label1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addSpacing(17);
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
         buttons->addWidget(b);
-    buttons->addSpacing(8);
-    buttons->addWidget(Label1, 1);
-    buttons->addSpacing(8);
+    buttons->addStretch(1);
     buttons->addWidget(SpeedButton4);
     buttons->addWidget(SpeedButton5);
     auto* all = new QVBoxLayout(this);
     all->setContentsMargins(16, 16, 10, 8);
+    all->setSpacing(6);
     all->addWidget(ScrollBox1, 1);
+    all->addWidget(Label1);
     all->addLayout(buttons);
     // The design widths, wider where a language's caption needs more room.
     SpeedButton1->setMinimumSize(89, 25);

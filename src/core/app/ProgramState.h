@@ -49,67 +49,88 @@ struct TableControls {
     int mark = -1;
 };
 
-// The whole state of the program, owned by the main window for the whole run. The names are those
-// the rest of the program and its files use.
-struct ProgramState {
-    TablePhase phase = TablePhase::NoReading; // changed by the table's operations alone
-    std::array<TCard, MaxCards> crd{};
-    QStringList Spreads;
-    QString sprName;
-    qint32 CurrentCard = 0;
-    ProgramFolders folders; // the program folder (TarotDir) and every path into it
+// The options the user chooses, kept between runs: the settings read at start-up and written at
+// shut-down (Settings.h, one row of its table for each), changed by the menu's commands and the
+// dialogs that set them.
+struct SavedOptions {
     QString DeskName;
+    QString langu;
     bool ThalmerStyle = false;
     bool Strength11 = false;
     bool UseReversed = false;
-    Spread spp;
-    bool AdditAllowed = false;
-    bool AdditReversed = false;
-    qint32 AdditCard = -1; // the card the additional-card picture shows
-    std::array<QString, MaxCards> CdTitle{};
-    bool createnew = false;
-    QString editsprname;
-    bool usetips = false;
-    qint32 backcolor = defaults::TableColor;
-    qint32 bigcardwidth = 0;
-    qint32 bigcardheight = 0;
-    qint32 bigformwidth = 0;
-    qint32 bigformheight = 0;
-    qint32 memowidth = 0;
-    qint32 memoheight = 0;
-    bool keepstraight = false;
-    bool keepactual = false;
-    bool savethis = true;
-    bool saveall = false;
-    qint32 numberofextracards = 0;
     bool MajorOnly = false;
-    qint32 nc = 0;
-    qint32 signsneeded = 0;
-    QRect oldrct;
-    bool toggled = false;
-    bool cantoggle = false;
-    qint32 Old4Color = defaults::IndicatorNavy;
-    PrintSettings print;    // as the print settings last showed them, with the reports' comment
-    QString readingComment; // the comment of the reading on the table (saved or opened with it)
-    QString commentDate;    // the date line under it (today's date at start-up)
-    bool drawauto = false;
-    bool autoDrawDue = false; // the program draws this reading's cards once the row is dealt
-    qint32 CurQuer = -1;
-    qint32 ShowCardWidth = defaults::ShowCardWidth;
-    qint32 ShowCardHeight = defaults::ShowCardHeight;
     bool cuttingdeck = false;
     bool deck3piles = false;
-    QString langu;
-    InterfaceTexts texts; // the pack's List.lng (langlist) with its fallbacks
-    qint32 colorDialogColor = defaults::TableColor; // the colour the colour dialog starts from
-    TableControls controls;
+    bool drawauto = false;
+    bool usetips = false;
+    bool keepstraight = false;
+    bool keepactual = false;
+    qint32 backcolor = defaults::TableColor;
+    // The meaning window's enlarged sizes: the window, the picture and the text.
+    qint32 bigformwidth = 0;
+    qint32 bigformheight = 0;
+    qint32 bigcardwidth = 0;
+    qint32 bigcardheight = 0;
+    qint32 memowidth = 0;
+    qint32 memoheight = 0;
+    qint32 CurQuer = -1; // the querent's card, offered first as a significator
+    PrintSettings print; // as the print settings last showed them, with the reports' comment
+};
+
+// What this run of the program knows: its folders, the language pack's texts, the deck's titles,
+// the spreads there are and the screen. Set at start-up and by a change of language or deck.
+struct RunContext {
+    ProgramFolders folders; // the program folder (TarotDir) and every path into it
+    InterfaceTexts texts;   // the pack's List.lng (langlist) with its fallbacks
+    std::array<QString, MaxCards> CdTitle{};
+    qint32 numberofextracards = 0;
+    QStringList Spreads;
+    QString helpFile; // the help file assigned to the program
     QSize windowSize; // the main window's outer size (W and H of the layouts)
+    qint32 ShowCardWidth = defaults::ShowCardWidth;
+    qint32 ShowCardHeight = defaults::ShowCardHeight;
     // The sizes as the settings held them, and as they were first put to use on this screen: a
     // size the user leaves alone is stored again as it was, even when this screen is too small
     // for it.
     EnlargedSizes storedSizes, sizesInUse;
-    QString helpFile; // the help file assigned to the program
+};
 
+// The reading on the table, changed by the table's operations (TableOperations) and by opening a
+// saved reading through them; the windows read it to show it.
+struct ReadingInProgress {
+    TablePhase phase = TablePhase::NoReading; // changed by the table's operations alone
+    QString sprName;
+    Spread spp;
+    std::array<TCard, MaxCards> crd{}; // the row
+    qint32 nc = 0;                     // the cards in play
+    qint32 CurrentCard = 0;            // the position the next card from the row goes to
+    qint32 signsneeded = 0;
+    bool AdditAllowed = false;
+    bool AdditReversed = false;
+    qint32 AdditCard = -1;    // the card the additional-card picture shows
+    bool autoDrawDue = false; // the program draws this reading's cards once the row is dealt
+    QString readingComment;   // the comment of the reading on the table (saved or opened with it)
+    QString commentDate;      // the date line under it (today's date at start-up)
+    TableControls controls;
+};
+
+// What the windows show beside the reading: the spread area moved aside, the spread editor's
+// spread, the meaning window's save choice, the colours the dialogs start from.
+struct ViewState {
+    bool toggled = false;   // the spread area lies over the row
+    bool cantoggle = false; // it may be moved
+    QRect oldrct;
+    qint32 Old4Color = defaults::IndicatorNavy;
+    bool createnew = false;
+    QString editsprname;
+    bool savethis = true;
+    bool saveall = false;
+    qint32 colorDialogColor = defaults::TableColor; // the colour the colour dialog starts from
+};
+
+// The whole state of the program, owned by the main window for the whole run, in its parts. The
+// names are those the rest of the program and its files use.
+struct ProgramState : SavedOptions, RunContext, ReadingInProgress, ViewState {
     QString text(Text id) const { return texts.text(id); }
     // The reading on the table has this comment now: the reports' comment starts with it,
     // followed by the date line.

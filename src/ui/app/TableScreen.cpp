@@ -185,9 +185,14 @@ void TableScreen::retranslate(const core::InterfaceTexts& texts) {
     AdditCaption->setText(texts.text(Text::AdditionalCard));
     // One size for every prompt of the pack, so the column does not change its look from one
     // prompt to the next.
-    columnFont_ = core::leftColumnFont(Label2->font(), texts, Label2->width(), 15);
-    AdditCaption->setFont(
-        core::fontFittingWords(columnFont_, AdditCaption->text(), AdditCaption->width(), 13));
+    // The column's widths do not depend on the window's size.
+    const auto g = core::tableGeometry(st.windowWidth(), st.windowHeight(), canvas_->width(),
+                                       canvas_->height());
+    columnFont_ = core::leftColumnFont(Label2->font(), texts, g.label2.width(), 15);
+    // The caption stays on one line: its words are taken as one.
+    QString caption = AdditCaption->text();
+    caption.replace(u' ', QChar(0x00A0));
+    AdditCaption->setFont(core::fontFittingWords(columnFont_, caption, g.additCaption.width(), 13));
     commfo->setTexts(texts.text(Text::Comments), texts.text(Text::Ok),
                      texts.text(Text::NoComments));
 }

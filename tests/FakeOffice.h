@@ -45,12 +45,11 @@ struct FakeOffice : platform::office::OfficeBridge {
     void setDocumentLanguage(const QLocale& language) override {
         record(QStringLiteral("language ") + language.name());
     }
-    void createTextCursor() override { record(QStringLiteral("createTextCursor")); }
-    void setCursorProperties(const QVariantMap& properties) override {
-        record(QStringLiteral("cursor ") + values(properties));
-    }
-    void insertString(const QString& text) override {
-        record(QStringLiteral("insertString ") + text);
+    void getText() override { record(QStringLiteral("getText")); }
+    // "appendTextPortion <text>", then " | " and its properties when it has any.
+    void appendTextPortion(const QString& text, const QVariantMap& properties) override {
+        record(QStringLiteral("appendTextPortion ") + text +
+               (properties.isEmpty() ? QString() : QStringLiteral(" | ") + values(properties)));
     }
     void createGraphicObject() override { record(QStringLiteral("createGraphicObject")); }
     void insertByName(const QString& name, const QUrl& picture) override {
@@ -63,7 +62,7 @@ struct FakeOffice : platform::office::OfficeBridge {
     void setGraphicFromTable(const QString& name) override {
         record(QStringLiteral("getByName ") + name);
     }
-    void insertTextContent() override { record(QStringLiteral("insertTextContent")); }
+    void appendTextContent() override { record(QStringLiteral("appendTextContent")); }
     void removeByName(const QString& name) override {
         record(QStringLiteral("removeByName ") + name);
     }

@@ -125,17 +125,16 @@ struct Sabotage : OfficeBridge {
     void loadComponentFromURL(const QUrl& u, bool h) override { office.loadComponentFromURL(u, h); }
     void createBitmapTable() override { office.createBitmapTable(); }
     void setDocumentLanguage(const QLocale& l) override { office.setDocumentLanguage(l); }
-    void createTextCursor() override { office.createTextCursor(); }
-    void setCursorProperties(const QVariantMap& p) override { office.setCursorProperties(p); }
-    void insertString(const QString& t) override {
+    void getText() override { office.getText(); }
+    void appendTextPortion(const QString& t, const QVariantMap& p) override {
         if (--countdown == 0) act();
-        office.insertString(t);
+        office.appendTextPortion(t, p);
     }
     void createGraphicObject() override { office.createGraphicObject(); }
     void insertByName(const QString& n, const QUrl& p) override { office.insertByName(n, p); }
     void setGraphicProperties(const QVariantMap& p) override { office.setGraphicProperties(p); }
     void setGraphicFromTable(const QString& n) override { office.setGraphicFromTable(n); }
-    void insertTextContent() override { office.insertTextContent(); }
+    void appendTextContent() override { office.appendTextContent(); }
     void removeByName(const QString& n) override { office.removeByName(n); }
     void storeAsURL(const QUrl& u) override { office.storeAsURL(u); }
     void showDocument() override { office.showDocument(); }

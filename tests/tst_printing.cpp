@@ -169,7 +169,7 @@ private slots:
 
         reports.answer = settings(PrintSettings::Writer);
         command->print();
-        QVERIFY(office->calls.contains("insertString T141 (13.12.2026)\r"));
+        QCOMPARE(office->calls.filter("appendTextPortion T141 (13.12.2026)\r\r | ").size(), 1);
         QCOMPARE(opener.opened.size(), 2); // the office opens its document itself
     }
 

@@ -10,6 +10,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -366,7 +367,7 @@ private slots:
     }
 
     // The whole conversation with the office for a significator and two ordinary positions: each
-    // text in two calls (its look, then the text with its paragraph breaks).
+    // text in one call, with its paragraph breaks and its look.
     void writerCalls() {
         QTemporaryDir dir;
         layProgramFolder(dir.path(), {3, 5, 7});
@@ -384,50 +385,55 @@ private slots:
         const QSize view = QImage(dir.path() + "/Temp/1000.jpg").size();
         const QSize viewSize = writerPictureSize(view, 96);
         const QSize cardSize = writerCardSize(QSize(CardWidth, CardHeight));
+        // Every paragraph a heading's text touches, its empty ones too, stays with the next.
         const auto text = [](const WriterFormat& f, const QString& text) {
-            QStringList calls{
-                QString("cursor CharColor=%1 CharHeight=%2f CharWeight=%3f ParaKeepTogether=%4")
-                    .arg(f.color)
-                    .arg(double(f.height))
-                    .arg(double(f.weight))
-                    .arg(f.keepWithNext ? "true" : "false")};
-            if (!f.keepWithNext) return calls << "insertString " + text + QString(f.breaks, u'\r');
-            // A heading's empty paragraphs and the next one stay with what follows too.
-            calls << "insertString " + text + "\r";
-            for (int i = 1; i < f.breaks; ++i)
-                calls << "cursor ParaKeepTogether=true"
-                      << "insertString \r";
-            return calls << "cursor ParaKeepTogether=true";
+            return QString("appendTextPortion %1 | CharColor=%2 CharHeight=%3f CharWeight=%4f "
+                           "ParaKeepTogether=%5")
+                .arg(text + QString(f.breaks, u'\r'))
+                .arg(f.color)
+                .arg(double(f.height))
+                .arg(double(f.weight))
+                .arg(f.keepWithNext ? "true" : "false");
         };
-        const auto picture = [&](const QString& file, const QString& name, QSize size) {
-            return QStringList{"createGraphicObject",
-                               "insertByName " + name + " " + temp + file,
-                               "getByName " + name,
+        const auto picture = [](const QString& name, QSize size) {
+            return QStringList{"createGraphicObject", "getByName " + name,
                                QString("graphic AnchorType=1 Height=%1 Width=%2")
                                    .arg(size.height())
                                    .arg(size.width()),
-                               "insertTextContent",
-                               "insertString \r\r",
+                               "appendTextContent",
+                               "appendTextPortion \r\r",
                                "removeByName " + name};
         };
         QStringList expected{"createDesktop", "loadComponentFromURL private:factory/swriter hidden",
-                             "language de_DE", "createBitmapTable", "createTextCursor"};
+                             "language de_DE", "createBitmapTable", "getText"};
         expected << text(writer::Heading, "The Question (13/12/2026)");
         expected << text(writer::Meaning, "Will it rain?"); // the date is in the heading
-        expected << picture("1000.jpg", "MyUniqueImageID", viewSize);
+        expected << picture("MyUniqueImageID", viewSize);
         expected << text(writer::PositionTitle, "Place 0") << text(writer::CardName, "Card 3");
-        expected << picture("0.jpg", "ImageID00", cardSize);
+        expected << picture("ImageID00", cardSize);
         expected << text(writer::PositionTitle, "1. Place 1")
                  << text(writer::CardName, "Card 5 (reversed) ");
-        expected << picture("1.jpg", "ImageID01", cardSize);
+        expected << picture("ImageID01", cardSize);
         expected << text(writer::Meaning, "Meaning of card 5 reversed.");
         expected << text(writer::PositionTitle, "2. Place 2") << text(writer::CardName, "Card 7");
-        expected << picture("2.jpg", "ImageID02", cardSize);
+        expected << picture("ImageID02", cardSize);
         // A text with markup of its own reads as the page shows it.
         expected << text(writer::Meaning, "Meaning of card 7. Second line");
         const QString url = QUrl::fromLocalFile(saved).toString(QUrl::FullyEncoded);
         expected << "storeAsURL " + url << "showDocument";
-        QCOMPARE(office.calls, expected);
+        // The office reads the cards' pictures as they are written, in any order, and the spread
+        // view after them, all before the first is placed.
+        QStringList entered = office.calls.filter("insertByName ");
+        QCOMPARE(entered.takeLast(), "insertByName MyUniqueImageID " + temp + "1000.jpg");
+        entered.sort();
+        QCOMPARE(entered, (QStringList{"insertByName ImageID00 " + temp + "0.jpg",
+                                       "insertByName ImageID01 " + temp + "1.jpg",
+                                       "insertByName ImageID02 " + temp + "2.jpg"}));
+        QVERIFY(office.calls.lastIndexOf(QRegularExpression("^insertByName ")) <
+                office.calls.indexOf("createGraphicObject"));
+        QStringList placed = office.calls;
+        placed.removeIf([](const QString& call) { return call.startsWith("insertByName "); });
+        QCOMPARE(placed, expected);
         QVERIFY(office.released);
         QCOMPARE(
             progress.steps,
@@ -443,10 +449,12 @@ private slots:
         FakeOffice office;
         SilentProgress progress;
         QCOMPARE(ExportinOpenOf(r, office, progress).failure, ReportOutcome::Failure::None);
-        QCOMPARE(
-            office.calls.filter("insertString"),
-            (QStringList{"insertString The Question (13/12/2026)\r", "insertString \r",
-                         "insertString 1. Place 0\r", "insertString Card 3\r", "insertString \r"}));
+        QStringList texts;
+        for (const QString& call : office.calls.filter("appendTextPortion"))
+            texts << call.section(" | ", 0, 0);
+        QCOMPARE(texts,
+                 (QStringList{"appendTextPortion The Question (13/12/2026)\r\r",
+                              "appendTextPortion 1. Place 0\r", "appendTextPortion Card 3\r\r"}));
         QVERIFY(office.calls.filter("Graphic").isEmpty());
     }
 
@@ -471,10 +479,10 @@ private slots:
         QTest::addColumn<bool>("tempBlocked");
         QTest::addColumn<bool>("documentClosed");
         QTest::newRow("office missing") << "createDesktop" << false << false << false;
-        QTest::newRow("a call fails") << "insertString Card" << false << false << true;
+        QTest::newRow("a call fails") << "appendTextPortion Card" << false << false << true;
         QTest::newRow("storing fails") << "storeAsURL" << false << false << true;
         QTest::newRow("picture missing") << "" << true << false << true;
-        QTest::newRow("Temp not writable") << "" << false << true << false;
+        QTest::newRow("Temp not writable") << "" << false << true << true;
     }
     void writerFailures() {
         QFETCH(QString, failAt);

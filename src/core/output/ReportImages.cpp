@@ -133,7 +133,8 @@ PrintViewLayout printViewLayout(const Spread& spp, QSize cardSize, int markerTop
     return v;
 }
 
-bool MakePrintImages(const ReportRequest& r, const ReportProgress* progress) {
+bool MakePrintImages(const ReportRequest& r, const ReportProgress* progress,
+                     const std::function<void(int position)>& written) {
     const QString folder = r.scratch + u'/';
     const bool schematic = r.print.printschema;
     const PrintViewLayout v = printViewLayout(r.spp, r.cardSize, r.markerTop, schematic);
@@ -148,7 +149,7 @@ bool MakePrintImages(const ReportRequest& r, const ReportProgress* progress) {
     std::vector<Made> made(size_t(v.cards.size()));
     QThreadPool pool;
     for (int i = 0; i < int(v.cards.size()); ++i) {
-        pool.start([&r, &v, &made, &folder, schematic, progress, i] {
+        pool.start([&r, &v, &made, &folder, schematic, progress, &written, i] {
             if (progress && progress->cancelled()) return;
             const int card = r.spp.laid[i].card;
             const Result<QByteArray> bytes =
@@ -173,6 +174,7 @@ bool MakePrintImages(const ReportRequest& r, const ReportProgress* progress) {
             const QByteArray file =
                 reportPictureFile(*bytes, turned, name.endsWith(QLatin1String(".jpg")));
             if (file.isEmpty() || !writeScratchFile(folder + name, file)) return;
+            if (written) written(i);
             Made& m = made[size_t(i)];
             if (!schematic && !size.isEmpty()) m.small = shrunkPicture(small, size);
             m.written = true;

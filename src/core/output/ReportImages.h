@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 namespace core {
 
 class Spread;
@@ -45,6 +47,9 @@ QSizeF printedCardSize(QSize pixels);
 // its quality), and the spread view. A position whose picture cannot be read or written is left
 // out without a word; false when the spread view cannot be written.
 // When `progress` says the user has cancelled, the pictures not yet made are left out.
-bool MakePrintImages(const ReportRequest& request, const ReportProgress* progress = nullptr);
+// `written`, when given, hears of each position whose picture is in the folder as soon as it is,
+// from the thread that wrote it, while the others are still being made.
+bool MakePrintImages(const ReportRequest& request, const ReportProgress* progress = nullptr,
+                     const std::function<void(int position)>& written = {});
 
 } // namespace core

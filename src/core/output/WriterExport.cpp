@@ -9,9 +9,15 @@
 
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QUrl>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
 
 namespace core {
 namespace {
@@ -31,44 +37,73 @@ constexpr QSize WritingArea(17000, 24000);
 // A report that cannot go on for a reason of its own (a picture that is not there).
 struct ExportFailed {};
 
-// One call sets the text's look, one inserts it with the paragraph breaks after it (the office
-// makes a paragraph of every CR and a line break of every LF). A new paragraph does not take
-// over "keep with the next paragraph": after a heading each empty paragraph, and the one that
-// follows (a picture's), is told again, so the heading stays with what comes after it.
+// The text with the paragraph breaks after it, in its look, in one call (the office makes a
+// paragraph of every CR and a line break of every LF). Every paragraph the text touches takes its
+// "keep with the next paragraph", the empty ones after it and the one the next text or picture
+// starts in included: a heading stays with what comes after it.
 void insertText(OfficeBridge& office, const QString& text, const WriterFormat& format) {
-    office.setCursorProperties({{QStringLiteral("CharColor"), format.color},
-                                {QStringLiteral("CharHeight"), format.height},
-                                {QStringLiteral("CharWeight"), format.weight},
-                                {QStringLiteral("ParaKeepTogether"), format.keepWithNext}});
-    if (!format.keepWithNext || format.breaks == 0) {
-        office.insertString(text + QString(format.breaks, u'\r'));
-        return;
-    }
-    const QVariantMap keep{{QStringLiteral("ParaKeepTogether"), true}};
-    office.insertString(text + u'\r');
-    for (int i = 1; i < format.breaks; ++i) {
-        office.setCursorProperties(keep);
-        office.insertString(QStringLiteral("\r"));
-    }
-    office.setCursorProperties(keep);
+    office.appendTextPortion(text + QString(format.breaks, u'\r'),
+                             {{QStringLiteral("CharColor"), format.color},
+                              {QStringLiteral("CharHeight"), format.height},
+                              {QStringLiteral("CharWeight"), format.weight},
+                              {QStringLiteral("ParaKeepTogether"), format.keepWithNext}});
 }
 
-// One picture of the report's folder, embedded in the document under `name` at `size`, then two
-// paragraph breaks; the name is taken out of the bitmap table again.
+// The positions whose pictures are in the report's folder, handed from the threads that make them
+// to the one that builds the document.
+class WrittenPictures {
+public:
+    void add(int position) {
+        {
+            std::lock_guard lock(mutex_);
+            ready_.push_back(position);
+        }
+        wake_.notify_one();
+    }
+    void finish() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+    }
+    // The next position written, waiting for it; nothing once every picture is made.
+    std::optional<int> next() {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return !ready_.empty() || done_; });
+        if (ready_.empty()) return std::nullopt;
+        const int position = ready_.front();
+        ready_.pop_front();
+        return position;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<int> ready_;
+    bool done_ = false;
+};
+
+// A picture of the report's folder entered in the bitmap table under `name`: the office reads it.
+void enterPicture(OfficeBridge& office, const ReportRequest& r, const QString& file,
+                  const QString& name) {
+    office.insertByName(name, QUrl::fromLocalFile(r.scratch + u'/' + file));
+}
+
+// One picture of the report's folder, entered in the bitmap table under `name` before, embedded
+// in the document at `size`, then two paragraph breaks; the name is taken out of the table again.
 void insertPicture(OfficeBridge& office, const ReportRequest& r, const QString& file,
                    const QString& name, const std::function<QSize(QSize)>& size) {
-    const QString path = r.scratch + u'/' + file;
-    const QSize pixels = QImageReader(path).size();
+    const QSize pixels = QImageReader(r.scratch + u'/' + file).size();
     if (!pixels.isValid()) throw ExportFailed{};
     const QSize shown = size(pixels);
     office.createGraphicObject();
-    office.insertByName(name, QUrl::fromLocalFile(path));
     office.setGraphicFromTable(name);
     office.setGraphicProperties({{QStringLiteral("AnchorType"), AnchoredAsCharacter},
                                  {QStringLiteral("Height"), shown.height()},
                                  {QStringLiteral("Width"), shown.width()}});
-    office.insertTextContent();
-    office.insertString(QStringLiteral("\r\r"));
+    office.appendTextContent();
+    office.appendTextPortion(QStringLiteral("\r\r"), {});
     office.removeByName(name);
 }
 
@@ -132,8 +167,13 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
     };
     try {
         progress.step(ReportStep::Pictures);
-        if (!MakePrintImages(r, &progress)) throw ExportFailed{};
-        goOn();
+        // The pictures are made while the office starts and the document's first lines are
+        // written; whatever ends the export early waits for them first.
+        WrittenPictures written;
+        std::future<bool> pictures = std::async(std::launch::async, [&r, &progress, &written] {
+            const auto finish = qScopeGuard([&written] { written.finish(); });
+            return MakePrintImages(r, &progress, [&written](int i) { written.add(i); });
+        });
         const QString heading = r.spreadTitle + QStringLiteral(" (") + r.today + u')';
 
         progress.step(ReportStep::StartingOffice);
@@ -143,17 +183,26 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
         office.loadComponentFromURL(QUrl(QStringLiteral("private:factory/swriter")), true);
         office.setDocumentLanguage(documentLanguage(r.langu));
         office.createBitmapTable();
-        office.createTextCursor();
+        office.getText();
 
         insertText(office, heading, writer::Heading);
         if (const QString comment = documentComment(r); !comment.isEmpty())
             insertText(office, comment, writer::Meaning);
+        // The office reads each card's picture as soon as it is written, while the others and
+        // the spread view are still being made.
+        while (const std::optional<int> i = written.next())
+            if (r.print.printbigcards)
+                enterPicture(office, r, printImageName(r, *i), writerImageName(*i));
+        if (!pictures.get()) throw ExportFailed{};
+        goOn();
+        const QString viewName = QString::fromLatin1(WriterViewImageName);
+        if (r.print.printview)
+            enterPicture(office, r, printViewImageName(r.print.printschema), viewName);
         const auto viewSize = [&r](QSize pixels) {
             return writerPictureSize(pixels, r.pixelsPerInch);
         };
         if (r.print.printview)
-            insertPicture(office, r, printViewImageName(r.print.printschema),
-                          QString::fromLatin1(WriterViewImageName), viewSize);
+            insertPicture(office, r, printViewImageName(r.print.printschema), viewName, viewSize);
         for (int i = 0; i < spp.count(); ++i) {
             goOn();
             insertText(office, positionTitle(spp, i, TitleStyle::Document), writer::PositionTitle);

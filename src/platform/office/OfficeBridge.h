@@ -35,23 +35,25 @@ public:
     // document.createInstance("com.sun.star.text.Defaults").setPropertyValue("CharLocale", ...):
     // the language of the document's text, which its default style carries
     virtual void setDocumentLanguage(const QLocale& language) = 0;
-    // text = document.getText(); cursor = text.createTextCursor()
-    virtual void createTextCursor() = 0;
-    // cursor.setPropertyValues(names, values): several properties in one call
-    virtual void setCursorProperties(const QVariantMap& properties) = 0;
-    // text.insertString(cursor, text, false); every CR in the text starts a new paragraph
-    virtual void insertString(const QString& text) = 0;
+    // text = document.getText()
+    virtual void getText() = 0;
+    // text.appendTextPortion(text, properties): the text added at the end of the document with its
+    // character and paragraph properties, in one call. Every CR in the text starts a new
+    // paragraph, and every paragraph the text touches takes the paragraph properties, the one it
+    // starts in and the empty one it leaves at the end included.
+    virtual void appendTextPortion(const QString& text, const QVariantMap& properties) = 0;
     // graphic = document.createInstance("com.sun.star.text.TextGraphicObject")
     virtual void createGraphicObject() = 0;
     // bitmap table.insertByName(name, picture file URL)
     virtual void insertByName(const QString& name, const QUrl& picture) = 0;
-    // graphic.setPropertyValues(names, values); "AnchorType" as a number (1: as a character)
+    // graphic.setPropertyValues(names, values); "AnchorType" as a number (1: as a character),
+    // "Width" and "Height" together as the graphic's size
     virtual void setGraphicProperties(const QVariantMap& properties) = 0;
     // graphic.setPropertyValue("GraphicURL", bitmap table.getByName(name)): the graphic shows the
     // document's own copy of the picture, so the stored document carries the picture itself.
     virtual void setGraphicFromTable(const QString& name) = 0;
-    // text.insertTextContent(cursor, graphic, false)
-    virtual void insertTextContent() = 0;
+    // text.appendTextContent(graphic, []): the graphic at the end of the document
+    virtual void appendTextContent() = 0;
     // bitmap table.removeByName(name)
     virtual void removeByName(const QString& name) = 0;
     // document.storeAsURL(url, []): the document is stored and from then on belongs to that file

@@ -13,14 +13,13 @@ public:
     void loadComponentFromURL(const QUrl&, bool) override { fail(); }
     void createBitmapTable() override { fail(); }
     void setDocumentLanguage(const QLocale&) override { fail(); }
-    void createTextCursor() override { fail(); }
-    void setCursorProperties(const QVariantMap&) override { fail(); }
-    void insertString(const QString&) override { fail(); }
+    void getText() override { fail(); }
+    void appendTextPortion(const QString&, const QVariantMap&) override { fail(); }
     void createGraphicObject() override { fail(); }
     void insertByName(const QString&, const QUrl&) override { fail(); }
     void setGraphicProperties(const QVariantMap&) override { fail(); }
     void setGraphicFromTable(const QString&) override { fail(); }
-    void insertTextContent() override { fail(); }
+    void appendTextContent() override { fail(); }
     void removeByName(const QString&) override { fail(); }
     void storeAsURL(const QUrl&) override { fail(); }
     void showDocument() override { fail(); }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -34,8 +35,9 @@
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/text/TextContentAnchorType.hpp>
 #include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextAppend.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
-#include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/text/XTextContentAppend.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XChangesBatch.hpp>
@@ -185,8 +187,8 @@ struct UnoOffice::State {
     Reference<css::lang::XComponent> document;
     Reference<css::lang::XMultiServiceFactory> documentFactory;
     Reference<css::container::XNameContainer> bitmaps;
-    Reference<css::text::XText> text;
-    Reference<css::text::XTextRange> cursor;
+    Reference<css::text::XTextAppend> append;
+    Reference<css::text::XTextContentAppend> appendContent;
     Reference<css::beans::XPropertySet> graphic;
 
     // The watchdog: a call still running at its deadline cuts the connection and ends the office.
@@ -284,8 +286,8 @@ struct UnoOffice::State {
 
     void forgetDocument() {
         graphic.clear();
-        cursor.clear();
-        text.clear();
+        appendContent.clear();
+        append.clear();
         bitmaps.clear();
         documentFactory.clear();
         document.clear();
@@ -380,6 +382,9 @@ struct UnoOffice::State {
                 "com.sun.star.configuration.ConfigurationUpdateAccess",
                 uno::Sequence<uno::Any>(&argument, 1)),
             UNO_QUERY_THROW);
+        // Written once into the profile; later starts find it there.
+        bool generate = true;
+        if ((node->getPropertyValue("GenerateThumbnail") >>= generate) && !generate) return;
         node->setPropertyValue("GenerateThumbnail", uno::Any(false));
         Reference<css::util::XChangesBatch>(node, UNO_QUERY_THROW)->commitChanges();
     }
@@ -398,8 +403,9 @@ struct UnoOffice::State {
                 if (now - *goneSince > std::chrono::seconds(5))
                     throw OfficeError("the office ended before it could be reached");
             }
-            std::this_thread::sleep_for(
-                std::chrono::milliseconds(25)); // it starts in well under a second
+            // The pipe opens in well under a second; a refused attempt costs next to nothing, so
+            // the document goes on as soon as the office listens.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
 
@@ -600,13 +606,13 @@ void UnoOffice::createBitmapTable() {
     });
 }
 
-void UnoOffice::createTextCursor() {
+void UnoOffice::getText() {
     d->requireDocument();
-    d->guarded("createTextCursor", d->options.callTimeoutMs, [&] {
+    d->guarded("getText", d->options.callTimeoutMs, [&] {
         Reference<css::text::XTextDocument> textDocument(d->document, UNO_QUERY_THROW);
-        d->text = textDocument->getText();
-        Reference<css::text::XTextCursor> cursor = d->text->createTextCursor();
-        d->cursor.set(cursor, UNO_QUERY_THROW);
+        const Reference<css::text::XText> text = textDocument->getText();
+        d->append.set(text, UNO_QUERY_THROW);
+        d->appendContent.set(text, UNO_QUERY_THROW);
     });
 }
 
@@ -622,16 +628,17 @@ void UnoOffice::setDocumentLanguage(const QLocale& language) {
     });
 }
 
-void UnoOffice::setCursorProperties(const QVariantMap& properties) {
-    if (!d->cursor.is()) throw OfficeError("setPropertyValues: no cursor");
-    d->guarded("setPropertyValues", d->options.callTimeoutMs,
-               [&] { setProperties(d->cursor, names(properties), values(properties)); });
-}
-
-void UnoOffice::insertString(const QString& text) {
-    if (!d->cursor.is()) throw OfficeError("insertString: no cursor");
-    d->guarded("insertString", d->options.callTimeoutMs,
-               [&] { d->text->insertString(d->cursor, ou(text), false); });
+void UnoOffice::appendTextPortion(const QString& text, const QVariantMap& properties) {
+    if (!d->append.is()) throw OfficeError("appendTextPortion: no text");
+    d->guarded("appendTextPortion", d->options.callTimeoutMs, [&] {
+        uno::Sequence<css::beans::PropertyValue> all(sal_Int32(properties.size()));
+        int i = 0;
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it, ++i) {
+            all.getArray()[i].Name = ou(it.key());
+            all.getArray()[i].Value = toAny(it.value());
+        }
+        d->append->appendTextPortion(ou(text), all);
+    });
 }
 
 void UnoOffice::createGraphicObject() {
@@ -651,13 +658,21 @@ void UnoOffice::insertByName(const QString& name, const QUrl& picture) {
 void UnoOffice::setGraphicProperties(const QVariantMap& properties) {
     if (!d->graphic.is()) throw OfficeError("setPropertyValues: no graphic");
     d->guarded("setPropertyValues", d->options.callTimeoutMs, [&] {
-        uno::Sequence<uno::Any> all = values(properties);
-        // The anchor is an enumeration on this side of the bridge.
+        // A graphic object takes its properties one call each: its width and height go
+        // together as its size, and the anchor is an enumeration on this side of the bridge.
+        QVariantMap rest = properties;
+        std::optional<css::awt::Size> size;
+        if (rest.contains(QStringLiteral("Width")) && rest.contains(QStringLiteral("Height"))) {
+            const sal_Int32 width = rest.take(QStringLiteral("Width")).toInt();
+            size = css::awt::Size(width, rest.take(QStringLiteral("Height")).toInt());
+        }
+        uno::Sequence<uno::Any> all = values(rest);
         int i = 0;
-        for (auto it = properties.cbegin(); it != properties.cend(); ++it, ++i)
+        for (auto it = rest.cbegin(); it != rest.cend(); ++it, ++i)
             if (it.key() == QLatin1String("AnchorType"))
                 all.getArray()[i] = uno::Any(css::text::TextContentAnchorType(it.value().toInt()));
-        setProperties(d->graphic, names(properties), all);
+        setProperties(d->graphic, names(rest), all);
+        if (size) d->graphic->setPropertyValue("Size", uno::Any(*size));
     });
 }
 
@@ -668,11 +683,12 @@ void UnoOffice::setGraphicFromTable(const QString& name) {
     });
 }
 
-void UnoOffice::insertTextContent() {
-    if (!d->graphic.is() || !d->cursor.is()) throw OfficeError("insertTextContent: no graphic");
-    d->guarded("insertTextContent", d->options.callTimeoutMs, [&] {
+void UnoOffice::appendTextContent() {
+    if (!d->graphic.is() || !d->appendContent.is())
+        throw OfficeError("appendTextContent: no graphic");
+    d->guarded("appendTextContent", d->options.callTimeoutMs, [&] {
         Reference<css::text::XTextContent> content(d->graphic, UNO_QUERY_THROW);
-        d->text->insertTextContent(d->cursor, content, false);
+        d->appendContent->appendTextContent(content, uno::Sequence<css::beans::PropertyValue>());
     });
 }
 

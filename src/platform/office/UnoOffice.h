@@ -19,14 +19,13 @@ public:
     void loadComponentFromURL(const QUrl& url, bool hidden) override;
     void createBitmapTable() override;
     void setDocumentLanguage(const QLocale& language) override;
-    void createTextCursor() override;
-    void setCursorProperties(const QVariantMap& properties) override;
-    void insertString(const QString& text) override;
+    void getText() override;
+    void appendTextPortion(const QString& text, const QVariantMap& properties) override;
     void createGraphicObject() override;
     void insertByName(const QString& name, const QUrl& picture) override;
     void setGraphicProperties(const QVariantMap& properties) override;
     void setGraphicFromTable(const QString& name) override;
-    void insertTextContent() override;
+    void appendTextContent() override;
     void removeByName(const QString& name) override;
     void storeAsURL(const QUrl& url) override;
     void showDocument() override;

@@ -64,10 +64,18 @@ if $animations_only; then exit 0; fi
 echo "== start-up to the first painted table ($runs runs each)"
 startup() { $build/bench/bench_startup "$1" "$(date +%s%N)" 2>/dev/null; }
 for _ in $(seq $runs); do startup quorvane; startup minimal; done >/dev/null # warm the caches
-q=$(for _ in $(seq $runs); do startup quorvane; done | median)
-m=$(for _ in $(seq $runs); do startup minimal; done | median)
+# The two alternate, so that other work on the machine weighs on both alike.
+qs=$(mktemp)
+ms=$(mktemp)
+for _ in $(seq $runs); do startup quorvane >>"$qs"; startup minimal >>"$ms"; done
+q=$(median <"$qs")
+m=$(median <"$ms")
+rm -f "$qs" "$ms"
 echo "quorvane: median $q ms; minimal Qt window: median $m ms; ratio $(awk "BEGIN {printf \"%.2f\", $q/$m}")"
-/usr/bin/time -f "peak memory at start-up (maximum resident set): %M KiB" $build/bench/bench_startup quorvane 2>&1 >/dev/null | tail -1
+peak() { /usr/bin/time -f "%M" $build/bench/bench_startup "$1" 2>&1 >/dev/null | tail -1; }
+pq=$(for _ in $(seq 5); do peak quorvane; done | median)
+pm=$(for _ in $(seq 5); do peak minimal; done | median)
+echo "peak memory at start-up (maximum resident set): quorvane $pq KiB; minimal Qt window $pm KiB; ratio $(awk "BEGIN {printf \"%.2f\", $pq/$pm}")"
 
 # djpeg's own start costs as much as a small decode: it is measured on a one-pixel picture and
 # taken off.

@@ -29,12 +29,16 @@ void TableCanvas::ensureBuffer() {
     }
     if (stale_.isEmpty()) return;
     QPainter p(&buffer_);
-    p.setClipRegion(stale_);
-    p.fillRect(buffer_.rect(), scene_.colour);
-    for (const TableScene::Picture& picture : scene_.pictures)
-        if (!picture.place.isEmpty())
-            p.drawPixmap(picture.place, picture.pixmap, QRect(QPoint(0, 0), picture.place.size()));
+    drawScene(p, stale_);
     stale_ = QRegion();
+}
+
+void TableCanvas::drawScene(QPainter& p, const QRegion& where) const {
+    p.setClipRegion(where);
+    p.fillRect(where.boundingRect(), scene_.colour);
+    for (const TableScene::Picture& picture : scene_.pictures)
+        if (!picture.place.isEmpty() && where.intersects(picture.place))
+            p.drawPixmap(picture.place, picture.pixmap, QRect(QPoint(0, 0), picture.place.size()));
 }
 
 void TableCanvas::drawnOn(QRect rect) {
@@ -94,8 +98,14 @@ bool TableCanvas::event(QEvent* event) {
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {
-    ensureBuffer();
     QPainter p(this);
+    // Until an animation first draws, the table shows its scene alone: it is painted straight
+    // from the scene, and the buffer is made only when it is needed.
+    if (buffer_.isNull()) {
+        drawScene(p, event->region());
+        return;
+    }
+    ensureBuffer();
     p.drawPixmap(event->rect(), buffer_, event->rect());
 }
 

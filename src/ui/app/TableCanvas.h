@@ -9,14 +9,16 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace ui {
 
 // The table's client area. Everything drawn on the table goes into a back buffer the size of the
-// area, kept between frames; a paint event only copies the asked-for part of the buffer to the
-// screen. The buffer shows the table's scene, and the animations draw straight into it in
-// between. Only what changed is drawn afresh and sent to the screen: the places of the pictures
-// that differ from the last scene, the parts an animation drew on, never the whole area for a
-// frame.
+// area, made when an animation first draws and kept between frames; a paint event only copies the
+// asked-for part of the buffer to the screen. The buffer shows the table's scene, and the
+// animations draw straight into it in between. Only what changed is drawn afresh and sent to the
+// screen: the places of the pictures that differ from the last scene, the parts an animation drew
+// on, never the whole area for a frame.
 class TableCanvas : public QWidget, public core::TableSurface {
     Q_OBJECT
 public:
@@ -50,6 +52,8 @@ protected:
 private:
     // A buffer of the area's size, drawn from the scene where it is stale.
     void ensureBuffer();
+    // Paints the scene where `where` says.
+    void drawScene(QPainter& p, const QRegion& where) const;
     // An animation drew on `rect`.
     void drawnOn(QRect rect);
 

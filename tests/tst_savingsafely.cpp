@@ -168,6 +168,7 @@ private slots:
         env.folders = ProgramFolders(root);
         env.windowSize = QSize(1024, 768);
         startProgram(st, store, env);
+        clearLeftovers(st, store);
 
         for (const QString& tail : left)
             QVERIFY2(!QFileInfo::exists(dir.filePath(tail)), qPrintable(tail));

@@ -47,16 +47,20 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.crd = {};
     st.spp = Spread();
     st.Spreads.clear();
-    applyDeck(st);
+    // The titles follow with the language below.
+    st.numberofextracards = extraCardCount(st.folders, st.DeskName);
     st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
 
     st.helpFile = st.folders.helpFile();
     createWorkFolders(st.folders);
-    removeOldReportFolders(st.folders.temp(), QDateTime::currentDateTime());
-    removeUnfinishedSaves(st.folders, store.keptInFile() ? store.location() : QString());
     st.Spreads = buildCatalogue(st.folders, st.langu);
 
     LoadLangu(st);
+}
+
+void clearLeftovers(const ProgramState& st, const platform::SettingsStore& store) {
+    removeOldReportFolders(st.folders.temp(), QDateTime::currentDateTime());
+    removeUnfinishedSaves(st.folders, store.keptInFile() ? store.location() : QString());
 }
 
 void LoadLangu(ProgramState& st) {

@@ -28,6 +28,10 @@ struct StartupEnvironment {
 // titles, the work folders, the spread catalogue and the language.
 void startProgram(ProgramState& state, const platform::SettingsStore& store,
                   const StartupEnvironment& environment);
+// Removes what runs that were killed left behind: unfinished saves beside the user's files and
+// report folders no longer in use. Done once the table is shown, so the first paint does not wait
+// for the look through every deck's folder.
+void clearLeftovers(const ProgramState& state, const platform::SettingsStore& store);
 
 // Loads the current language's interface texts, then the card titles and the help file.
 void LoadLangu(ProgramState& state);

@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <utility>
 
 namespace ui {
 
@@ -98,6 +101,7 @@ bool TableCanvas::event(QEvent* event) {
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {
+    if (firstPainted) QTimer::singleShot(0, this, std::exchange(firstPainted, {}));
     QPainter p(this);
     // Until an animation first draws, the table shows its scene alone: it is painted straight
     // from the scene, and the buffer is made only when it is needed.

@@ -29,6 +29,8 @@ public:
     // The table's keys (a Qt::Key each; Shift+Tab comes as Qt::Key_Backtab): true when taken.
     // Keys with Ctrl or Alt are left to the menus and shortcuts.
     std::function<bool(int key)> keys;
+    // Called once, after the table was first painted.
+    std::function<void()> firstPainted;
 
     // Shows the table as the state has it now, over whatever the animations drew.
     void showScene(TableScene scene);

@@ -95,6 +95,7 @@ void TForm1::FormCreate() {
                                                    random_);
     keys_ = std::make_unique<core::TableKeys>(st, *ops_, *screen_);
     canvas_->keys = [this](int key) { return keys_->press(key); };
+    canvas_->firstPainted = [this] { core::clearLeftovers(st, *store_); };
     office_ = std::make_unique<platform::office::OfficeKeeper>(
         [this]() -> std::shared_ptr<platform::office::OfficeBridge> {
             if (options_.office) return options_.office();

@@ -18,12 +18,12 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 namespace core {
 namespace {
 
 using platform::office::OfficeBridge;
-using platform::office::OfficeError;
 
 Q_LOGGING_CATEGORY(lcWriter, "quorvane.writer")
 
@@ -225,7 +225,8 @@ ReportOutcome ExportinOpenOf(const ReportRequest& r, OfficeBridge& office,
         office.release();
         outcome.failure = ReportOutcome::Failure::None;
         outcome.file = path;
-    } catch (const OfficeError& e) {
+    } catch (const std::runtime_error& e) {
+        // The office failed, or no thread could be had to make the pictures on.
         qCWarning(lcWriter) << "the Writer document failed:" << e.what();
         office.closeDocument();
         office.release();

@@ -158,7 +158,7 @@ int main(int argc, char* argv[]) {
         warning.show();
         shot(prefix + "extra-deck-warning");
     }
-    w.screen().commfo->hide();
+    w.screen().hideComments();
 
 #ifdef QUORVANE_HAVE_CHM
     HelpWindow help(st.folders.packHelp(language, QStringLiteral("Tarot.chm")), st.texts, &w);

@@ -363,7 +363,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose(bool quiet) {
     closed_ = true;
     ops_->stopAll();
-    screen_->commfo->hide();
+    screen_->hideComments();
     // The journal is a window of its own: it goes with the table, so the program ends.
     if (journal_) journal_->close();
     office_->shutDown();

@@ -125,10 +125,27 @@ TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures
     // The table takes the keys (TableKeys.h) and is where they start.
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setFocus();
+}
 
-    // The comments window stands beside the table, on top, hidden until a reading needs it.
-    commfo = new TForm9(window);
+TForm9* TableScreen::comments() {
+    if (commfo) return commfo;
+    // The comments window stands beside the table, on top; it is made when a reading first
+    // brings a comment.
+    commfo = new TForm9(window_);
     commfo->makeStanding();
+    placeComments();
+    translateComments();
+    return commfo;
+}
+
+void TableScreen::placeComments() {
+    if (commfo) commfo->move(st.windowWidth() - commfo->width(), 0);
+}
+
+void TableScreen::translateComments() {
+    if (commfo)
+        commfo->setTexts(st.text(core::Text::Comments), st.text(core::Text::Ok),
+                         st.text(core::Text::NoComments));
 }
 
 void TableScreen::setBacks(const CardBacks& backs) {
@@ -152,7 +169,7 @@ void TableScreen::layOut() {
     placeColumn();
     st.oldrct = g.scrollBox;
     ScrollBox1->applyPlace();
-    commfo->move(st.windowWidth() - commfo->width(), 0);
+    placeComments();
 }
 
 void TableScreen::applyBackground() {
@@ -193,8 +210,7 @@ void TableScreen::retranslate(const core::InterfaceTexts& texts) {
     QString caption = AdditCaption->text();
     caption.replace(u' ', QChar(0x00A0));
     AdditCaption->setFont(core::fontFittingWords(columnFont_, caption, g.additCaption.width(), 13));
-    commfo->setTexts(texts.text(Text::Comments), texts.text(Text::Ok),
-                     texts.text(Text::NoComments));
+    translateComments();
 }
 
 void TableScreen::showSpreadAnew() {
@@ -333,11 +349,11 @@ void TableScreen::tableChanged() {
 }
 
 void TableScreen::hideComments() {
-    commfo->hide();
+    if (commfo) commfo->hide();
 }
 
 void TableScreen::showComments(const QString& comment) {
-    commfo->setComment(comment);
+    comments()->setComment(comment);
     commfo->show();
     commfo->raise();
     // The keys stay with the table.

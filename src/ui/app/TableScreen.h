@@ -68,9 +68,9 @@ public:
     QFrame* Panel2;
     SpreadAreaWidget* ScrollBox1;
     ClickableImage* AdditImg;
-    QLabel* AdditCaption; // "Additional card" above it
-    QLabel* StatusLine;   // a short notice at the foot of the table, gone after a while
-    TForm9* commfo;
+    QLabel* AdditCaption;     // "Additional card" above it
+    QLabel* StatusLine;       // a short notice at the foot of the table, gone after a while
+    TForm9* commfo = nullptr; // the comments window, once a reading brought a comment
 
     // Shows `text` in the status line for a few seconds.
     void showStatus(const QString& text);
@@ -93,6 +93,10 @@ private:
     core::PictureCache& pictures_;
     TableCanvas* canvas_;
     QWidget* window_;
+    // The comments window, made at its first use.
+    TForm9* comments();
+    void placeComments();
+    void translateComments();
     CardBacks backs_;
     QTimer* statusTimer_;
     QPixmap cursorMark_; // the row cursor's frame around a card of the row

@@ -8,6 +8,7 @@
 #include "ui/deck/SelectDk.h"
 #include "ui/lang/SelLang.h"
 #include "ui/meanings/SeCard.h"
+#include "ui/spreads/SelectSp.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -453,6 +454,21 @@ private slots:
         QTest::keyClick(w->ListBox1, Qt::Key_Escape);
         QCOMPARE(w->result(), int(QDialog::Rejected));
         QVERIFY(w->chosen().isEmpty());
+    }
+    // The title bar shows the whole caption: a long one (manual input in Russian) widens the
+    // window, a short one leaves it at its designed size.
+    void longCaptionWidensTheWindow() {
+        TForm2::Request shortOne;
+        shortOne.caption = QStringLiteral("Spread");
+        TForm2 designed(shortOne);
+        TForm2::Request longOne;
+        longOne.caption = QStringLiteral("Выберите расклад для ручного ввода карт по позициям");
+        TForm2 widened(longOne);
+        QFont bold = widened.font();
+        bold.setBold(true);
+        QVERIFY(widened.minimumWidth() > QFontMetrics(bold).horizontalAdvance(longOne.caption));
+        QVERIFY(widened.minimumWidth() > designed.minimumWidth());
+        QCOMPARE(widened.minimumHeight(), designed.minimumHeight());
     }
 };
 

@@ -6,9 +6,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
+
+namespace {
+// What a window frame puts beside its title: the icon and the close, maximise and minimise
+// buttons.
+constexpr int TitleBarExtras = 140;
+} // namespace
 
 ListChoiceDialog::ListChoiceDialog(const QString& caption, const Layout& layout, const QString& ok,
                                    const QString& cancel, QWidget* parent)
@@ -57,7 +66,15 @@ ListChoiceDialog::ListChoiceDialog(const QString& caption, const Layout& layout,
     whole->addLayout(top, 1);
     whole->addLayout(centredButtons({Button1, Button2}, layout.ok.width(),
                                     layout.cancel.left() - layout.ok.right() - 1));
-    setMinimumSize(layout.size);
+    // The title bar shows the whole caption: room for it in a bold face, with the frame's icon
+    // and buttons beside it, as far as the screen allows.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(caption) + TitleBarExtras;
+    const QScreen* shown = screen();
+    const int widest = shown ? shown->availableGeometry().width() : titleWidth;
+    setMinimumSize(std::max(layout.size.width(), std::min(titleWidth, widest)),
+                   layout.size.height());
     resize(minimumSize());
 
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &ListChoiceDialog::ListBox1Click);

@@ -3,6 +3,7 @@
 // types them: every word of the index that is three letters or longer, letter by letter, and
 // pairs of words. Each search is timed from the words in the field to the list of pages filled.
 //   bench_help [runs]
+#include "Median.h"
 #include "core/lang/HelpSearch.h"
 #include "core/lang/InterfaceTexts.h"
 #include "core/util/TextLimits.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 // What a user types: each word letter by letter, then the word with the next one.
 QStringList typedSearches(const platform::ChmFullTextIndex& index) {

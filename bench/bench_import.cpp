@@ -5,6 +5,8 @@
 //   bench_import <folder of scans 0.jpg .. 77.jpg> [runs]
 // The scans are scaled to 2000 pixels high first (not timed). Prints the medians and the ratio.
 #include "../tests/DeckNames.h"
+#include "Median.h"
+#include "PlainJpeg.h"
 #include "core/deck/DeckImportPlan.h"
 #include "core/deck/DeckImportWriter.h"
 #include "platform/JpegDecoder.h"
@@ -31,15 +33,9 @@ namespace {
 constexpr int ScanHeight = 2000;
 constexpr int Quality = 92;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
-struct JpegError {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-};
+using bench::detail::JpegError;
 
 [[noreturn]] void jumpBack(j_common_ptr c) {
     std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1);
@@ -53,31 +49,7 @@ bool decodeAndEncode(const QString& path) {
     const QByteArray data = in.readAll();
     std::vector<unsigned char> pixels;
     unsigned width = 0, height = 0;
-    {
-        jpeg_decompress_struct cinfo{};
-        JpegError error{};
-        cinfo.err = jpeg_std_error(&error.mgr);
-        error.mgr.error_exit = jumpBack;
-        if (setjmp(error.jump)) {
-            jpeg_destroy_decompress(&cinfo);
-            return false;
-        }
-        jpeg_create_decompress(&cinfo);
-        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
-                     static_cast<unsigned long>(data.size()));
-        jpeg_read_header(&cinfo, TRUE);
-        cinfo.out_color_space = JCS_RGB;
-        jpeg_start_decompress(&cinfo);
-        width = cinfo.output_width;
-        height = cinfo.output_height;
-        pixels.resize(size_t(width) * height * 3);
-        while (cinfo.output_scanline < height) {
-            JSAMPROW row = pixels.data() + size_t(cinfo.output_scanline) * width * 3;
-            jpeg_read_scanlines(&cinfo, &row, 1);
-        }
-        jpeg_finish_decompress(&cinfo);
-        jpeg_destroy_decompress(&cinfo);
-    }
+    if (!bench::decodeJpegPlain(data, pixels, width, height)) return false;
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
     jpeg_compress_struct cinfo{};

@@ -7,6 +7,7 @@
 // decks, comments of a few lines, over two years. "Cold" means the program's index is gone; the
 // files themselves may still be in the system's page cache, as after any recent use.
 #include "BenchSupport.h"
+#include "Median.h"
 #include "core/journal/JournalIndex.h"
 #include "core/output/ReadingFile.h"
 #include "core/util/ProgramFolders.h"
@@ -31,10 +32,7 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 const QStringList comments = {
     "Will the new job work out?\nThe Tower in the past: the old post had to go.",

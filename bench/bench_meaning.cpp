@@ -4,6 +4,7 @@
 // The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans). Each run opens another
 // card, so the picture cache never helps; even runs open the card reversed.
 #include "BenchSupport.h"
+#include "Median.h"
 #include "core/app/ProgramState.h"
 #include "core/util/TextLimits.h"
 #include "platform/JpegDecoder.h"
@@ -28,10 +29,7 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 void click(QWidget* w) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);

@@ -4,6 +4,7 @@
 //   bench_reading <deck folder> [runs]
 // The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans); a 79th card is made from
 // 0.jpg when the deck has none, so that the reading can hold 79 cards.
+#include "Median.h"
 #include "core/app/ProgramState.h"
 #include "core/app/SavedReadings.h"
 #include "core/deck/PictureCache.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 void writeText(const QString& path, const QByteArray& text) {
     QFile f(path);

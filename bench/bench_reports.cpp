@@ -11,6 +11,8 @@
 // The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans). The Writer export needs
 // LibreOffice; it runs without windows here.
 #include "BenchSupport.h"
+#include "Median.h"
+#include "PlainJpeg.h"
 #include "core/app/PrintCommand.h"
 #include "core/app/ProgramState.h"
 #include "core/app/TableOperations.h"
@@ -38,10 +40,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <jpeglib.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -49,47 +49,15 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 // The plain way: libjpeg straight into a buffer.
-struct JpegError {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-};
-
 bool decodePlain(const QString& jpeg) {
     QFile in(jpeg);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = in.readAll();
-    jpeg_decompress_struct cinfo{};
-    JpegError error{};
-    cinfo.err = jpeg_std_error(&error.mgr);
-    error.mgr.error_exit = [](j_common_ptr c) {
-        std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1);
-    };
     std::vector<unsigned char> pixels;
-    if (setjmp(error.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    const size_t stride = size_t(cinfo.output_width) * 3;
-    pixels.resize(stride * cinfo.output_height);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        unsigned char* row = pixels.data() + stride * cinfo.output_scanline;
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return true;
+    unsigned width = 0, height = 0;
+    return bench::decodeJpegPlain(in.readAll(), pixels, width, height);
 }
 
 // The office's own conversion of a one-line text file to a Writer document, started afresh on

@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -45,16 +44,39 @@ void drawPosition(QPainter& painter, QRect place, const Spread& spp, int i,
     painter.restore();
 }
 
+namespace {
+
+// The words of a text, each once: what lies between runs of blanks (space, tab, line and page
+// breaks; a no-break space joins).
+QStringList distinctWords(const QString& text) {
+    const auto blank = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+    };
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !blank(text[i])) {
+            if (start < 0) start = i;
+        } else if (start >= 0) {
+            words << text.mid(start, i - start);
+            start = -1;
+        }
+    }
+    words.removeDuplicates();
+    return words;
+}
+
+} // namespace
+
 QFont fontFittingWords(QFont font, const QString& text, int width, int pixels) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
+    const QStringList words = distinctWords(text);
     for (; pixels > 10; --pixels) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& word : words)
-            widest = std::max(widest, metrics.horizontalAdvance(word));
-        if (widest <= width) break;
+        const bool fits = std::all_of(words.cbegin(), words.cend(), [&](const QString& word) {
+            return metrics.horizontalAdvance(word) <= width;
+        });
+        if (fits) break;
     }
     return font;
 }

@@ -16,14 +16,22 @@ QPixmap plainBack(int w, int h) {
     return pm;
 }
 
+std::pair<QImage, QImage> decodeBacks() {
+    return {QImage(QStringLiteral(":/backs/back_large.png")),
+            QImage(QStringLiteral(":/backs/back_small.png"))};
+}
+
 } // namespace
 
-CardBacks CardBacks::load() {
+CardBacks::Loading::Loading()
+    // Decoded here, later, when no thread can be had.
+    : decoded_(std::async(std::launch::async | std::launch::deferred, decodeBacks)) {}
+
+CardBacks CardBacks::Loading::take() {
+    const auto [large, small] = decoded_.get();
     CardBacks b;
-    b.large.load(QStringLiteral(":/backs/back_large.png"));
-    b.small.load(QStringLiteral(":/backs/back_small.png"));
-    if (b.large.isNull()) b.large = plainBack(115, 196);
-    if (b.small.isNull()) b.small = plainBack(58, 98);
+    b.large = large.isNull() ? plainBack(115, 196) : QPixmap::fromImage(large);
+    b.small = small.isNull() ? plainBack(58, 98) : QPixmap::fromImage(small);
     return b;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
+
+#include <future>
+#include <utility>
 
 namespace ui {
 
@@ -9,7 +13,17 @@ namespace ui {
 struct CardBacks {
     QPixmap large;
     QPixmap small;
-    static CardBacks load();
+
+    // Decodes the two backs on a thread of their own while the window is being built; take()
+    // waits for them and makes the pixmaps, which belong to the GUI thread.
+    class Loading {
+    public:
+        Loading();
+        CardBacks take();
+
+    private:
+        std::future<std::pair<QImage, QImage>> decoded_;
+    };
 };
 
 } // namespace ui

@@ -200,17 +200,30 @@ void TableScreen::retranslate(const core::InterfaceTexts& texts) {
     SpeedButton2->setAccessibleDescription(texts.text(Text::StopDescription));
     SpeedButton3->setAccessibleDescription(texts.text(Text::CutDescription));
     AdditCaption->setText(texts.text(Text::AdditionalCard));
+    // The column's fonts are fitted to the pack when the column is next shown: the empty table
+    // at start shows none of it.
+    columnFitted_ = false;
+    if (columnShown()) fitColumn();
+    translateComments();
+}
+
+bool TableScreen::columnShown() const {
+    return st.controls.labelsShown || st.controls.additShown;
+}
+
+void TableScreen::fitColumn() {
+    if (columnFitted_) return;
+    columnFitted_ = true;
     // One size for every prompt of the pack, so the column does not change its look from one
     // prompt to the next.
     // The column's widths do not depend on the window's size.
     const auto g = core::tableGeometry(st.windowWidth(), st.windowHeight(), canvas_->width(),
                                        canvas_->height());
-    columnFont_ = core::leftColumnFont(Label2->font(), texts, g.label2.width(), 15);
+    columnFont_ = core::leftColumnFont(Label2->font(), st.texts, g.label2.width(), 15);
     // The caption stays on one line: its words are taken as one.
     QString caption = AdditCaption->text();
     caption.replace(u' ', QChar(0x00A0));
     AdditCaption->setFont(core::fontFittingWords(columnFont_, caption, g.additCaption.width(), 13));
-    translateComments();
 }
 
 void TableScreen::showSpreadAnew() {
@@ -283,6 +296,9 @@ void TableScreen::showStatus(const QString& text) {
 }
 
 void TableScreen::placeColumn() {
+    // A hidden column is placed when it is shown (controlsChanged).
+    if (!columnShown()) return;
+    fitColumn();
     const auto g = core::tableGeometry(st.windowWidth(), st.windowHeight(), canvas_->width(),
                                        canvas_->height());
     Label1->setFont(core::fontFittingWords(columnFont_, Label1->text(), g.label1.width(),

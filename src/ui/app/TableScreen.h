@@ -83,6 +83,8 @@ private:
     // The left column: the spread's name, the prompt below it, and the additional card's caption;
     // the prompt ends above the caption while the additional card shows.
     void placeColumn();
+    bool columnShown() const;
+    void fitColumn();
     // The keys stay where they can act: off a button that is gone, and off Shuffle once it runs
     // (Space there would start it afresh) onto Stop.
     void keepKeyFocus();
@@ -99,8 +101,9 @@ private:
     void translateComments();
     CardBacks backs_;
     QTimer* statusTimer_;
-    QPixmap cursorMark_; // the row cursor's frame around a card of the row
-    QFont columnFont_;   // the left column's font for the pack in use
+    QPixmap cursorMark_;        // the row cursor's frame around a card of the row
+    QFont columnFont_;          // the left column's font for the pack in use
+    bool columnFitted_ = false; // columnFont_ and the caption's font fit the pack in use
 };
 
 } // namespace ui

@@ -16,23 +16,21 @@ QPixmap plainBack(int w, int h) {
     return pm;
 }
 
-std::pair<QImage, QImage> decodeBacks() {
-    return {QImage(QStringLiteral(":/backs/back_large.png")),
-            QImage(QStringLiteral(":/backs/back_small.png"))};
-}
-
 } // namespace
 
-CardBacks::Loading::Loading()
-    // Decoded here, later, when no thread can be had.
-    : decoded_(std::async(std::launch::async | std::launch::deferred, decodeBacks)) {}
-
-CardBacks CardBacks::Loading::take() {
-    const auto [large, small] = decoded_.get();
+CardBacks CardBacks::load() {
     CardBacks b;
-    b.large = large.isNull() ? plainBack(115, 196) : QPixmap::fromImage(large);
-    b.small = small.isNull() ? plainBack(58, 98) : QPixmap::fromImage(small);
+    b.large.load(QStringLiteral(":/backs/back_large.png"));
+    if (b.large.isNull()) b.large = plainBack(115, 196);
     return b;
+}
+
+const QPixmap& CardBacks::small() {
+    if (small_.isNull()) {
+        small_.load(QStringLiteral(":/backs/back_small.png"));
+        if (small_.isNull()) small_ = plainBack(58, 98);
+    }
+    return small_;
 }
 
 } // namespace ui

@@ -1,29 +1,20 @@
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
-
-#include <future>
-#include <utility>
 
 namespace ui {
 
 // The two card backs carried inside the program: 115 x 196 for the pile and face-down spread
-// cards, 58 x 98 for the cards of the row.
-struct CardBacks {
+// cards, 58 x 98 for the cards of the row. The row's back is decoded when a row is first laid:
+// the table at start shows only the piles.
+class CardBacks {
+public:
     QPixmap large;
-    QPixmap small;
+    const QPixmap& small();
+    static CardBacks load();
 
-    // Decodes the two backs on a thread of their own while the window is being built; take()
-    // waits for them and makes the pixmaps, which belong to the GUI thread.
-    class Loading {
-    public:
-        Loading();
-        CardBacks take();
-
-    private:
-        std::future<std::pair<QImage, QImage>> decoded_;
-    };
+private:
+    QPixmap small_;
 };
 
 } // namespace ui

@@ -60,8 +60,6 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    // The card backs are decoded while the menu and the table are being made.
-    CardBacks::Loading backs;
     setWindowTitle(QStringLiteral("Quorvane"));
     menu_ = new MainMenu(menuBar(), *this);
 
@@ -81,7 +79,7 @@ void TForm1::FormCreate() {
     env.today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     core::startProgram(st, *store_, env);
 
-    screen_->setBacks(backs.take());
+    screen_->setBacks(CardBacks::load());
     screen_->layOut();
     screen_->applyBackground();
     qtTranslations_ = new QtTranslations(this);

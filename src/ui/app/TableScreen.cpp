@@ -241,12 +241,12 @@ void TableScreen::FormPaint() {
         // Every slot keeps its place in the scene, lying somewhere or not, so taking one card
         // away changes only that card's place.
         for (int i = 0; i < st.nc && i < core::MaxCards; ++i)
-            scene.pictures.push_back({backs_.small, st.crd[i].place()});
+            scene.pictures.push_back({backs_.small(), st.crd[i].place()});
         // The keyboard's cursor: its card on top of its neighbours, framed. The two pictures
         // always close the scene, lying nowhere while the cursor is hidden.
         const int cursor = core::shownRowCursor(st);
         const QRect card = cursor >= 0 ? st.crd[cursor].place() : QRect();
-        scene.pictures.push_back({backs_.small, card});
+        scene.pictures.push_back({backs_.small(), card});
         scene.pictures.push_back(
             {cursorMark_, card.isEmpty() ? QRect() : card.adjusted(-4, -4, 4, 4)});
     } else {

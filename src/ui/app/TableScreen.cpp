@@ -119,7 +119,6 @@ TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures
     statusTimer_->setSingleShot(true);
     statusTimer_->setInterval(6000);
     connect(statusTimer_, &QTimer::timeout, StatusLine, &QWidget::hide);
-    cursorMark_ = rowCursorMark();
     columnFont_ = Label2->font();
 
     // The table takes the keys (TableKeys.h) and is where they start.
@@ -247,6 +246,8 @@ void TableScreen::FormPaint() {
         const int cursor = core::shownRowCursor(st);
         const QRect card = cursor >= 0 ? st.crd[cursor].place() : QRect();
         scene.pictures.push_back({backs_.small(), card});
+        // Drawn when a row is first laid: the table at start shows none.
+        if (cursorMark_.isNull()) cursorMark_ = rowCursorMark();
         scene.pictures.push_back(
             {cursorMark_, card.isEmpty() ? QRect() : card.adjusted(-4, -4, 4, 4)});
     } else {

@@ -76,7 +76,9 @@ int writeBacks(const QString& dir) {
         const QString path = QDir(dir).filePath(QLatin1String(back.file));
         const QImage image =
             deckgen::renderCardBack(back.width, back.height).convertToFormat(QImage::Format_RGB888);
-        if (!image.save(path, "PNG")) {
+        // Stored without compression: the program decodes the large back at every start, and
+        // inflating it took longer than the bigger file costs.
+        if (!image.save(path, "PNG", 100)) {
             err() << "quorvane-deckgen: cannot write " << path << Qt::endl;
             return 1;
         }

@@ -6,14 +6,9 @@
 #include "core/lang/LangPack.h"
 #include "core/util/TextFiles.h"
 #include "ui/common/SaveFileChoice.h"
-#include "ui/journal/JournalCharts.h"
 #include "ui/journal/JournalModel.h"
 #include "ui/journal/ReadingPreviewPane.h"
 
-#include <QChartView>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -21,10 +16,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSet>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -39,8 +32,6 @@ using core::Text;
 namespace {
 
 enum Tab { ReadingsTab, CardsTab, SuitsTab, SpreadsTab };
-// Charts follow the filter once typing pauses this long.
-constexpr int ChartPauseMs = 250;
 
 QLocale localeOf(const QString& language) {
     return core::packLocale(language).value_or(QLocale(QLocale::English));
@@ -77,45 +68,7 @@ JournalWindow::JournalWindow(QWidget* parent)
     setWindowFlags(Qt::Window);
     setSizeGripEnabled(true);
 
-    search_ = new QLineEdit(this);
-    search_->setClearButtonEnabled(true);
-    cardLabel_ = new QLabel(this);
-    card_ = new QComboBox(this);
-    card_->setMaxVisibleItems(20);
-    reversedOnly_ = new QCheckBox(this);
-    spreadLabel_ = new QLabel(this);
-    spread_ = new QComboBox(this);
-    spread_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    deckLabel_ = new QLabel(this);
-    deck_ = new QComboBox(this);
-    fromOn_ = new QCheckBox(this);
-    from_ = new QDateEdit(this);
-    toOn_ = new QCheckBox(this);
-    to_ = new QDateEdit(this);
-    for (QDateEdit* edit : {from_, to_}) {
-        edit->setCalendarPopup(true);
-        edit->setEnabled(false);
-    }
-    cardLabel_->setBuddy(card_);
-    spreadLabel_->setBuddy(spread_);
-    deckLabel_->setBuddy(deck_);
-
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(cardLabel_);
-    choices->addWidget(card_, 2);
-    choices->addWidget(reversedOnly_);
-    choices->addSpacing(8);
-    choices->addWidget(spreadLabel_);
-    choices->addWidget(spread_, 2);
-    choices->addSpacing(8);
-    choices->addWidget(deckLabel_);
-    choices->addWidget(deck_, 1);
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(fromOn_);
-    dates->addWidget(from_);
-    dates->addWidget(toOn_);
-    dates->addWidget(to_);
-    dates->addStretch();
+    filters_ = new JournalFilterBar(this);
 
     model_ = new JournalModel(this);
     auto* list = new ReadingList(this);
@@ -144,18 +97,7 @@ JournalWindow::JournalWindow(QWidget* parent)
 
     tabs_ = new QTabWidget(this);
     tabs_->addTab(split, QString());
-    // The charts are made when their tab is first shown: the list comes up sooner.
-    for (size_t i = 0; i < charts_.size(); ++i) {
-        auto* page = new QWidget(this);
-        chartPages_[i] = new QVBoxLayout(page);
-        chartPages_[i]->setContentsMargins(0, 0, 0, 0);
-        tabs_->addTab(page, QString());
-    }
-    monthsNote_ = new QLabel(this);
-    monthsNote_->setWordWrap(true);
-    monthsNote_->setContentsMargins(8, 0, 8, 4);
-    monthsNote_->hide();
-    chartPages_[1]->addWidget(monthsNote_);
+    charts_ = new JournalChartPages(tabs_, model_, this);
 
     count_ = new QLabel(this);
     export_ = new QPushButton(this);
@@ -172,30 +114,13 @@ JournalWindow::JournalWindow(QWidget* parent)
     buttons->addWidget(close_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(search_);
-    layout->addLayout(choices);
-    layout->addLayout(dates);
+    layout->addWidget(filters_);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
 
-    chartTimer_.setSingleShot(true);
-    chartTimer_.setInterval(ChartPauseMs);
-    connect(&chartTimer_, &QTimer::timeout, this, &JournalWindow::drawVisibleChart);
     connect(watcher_, &QFutureWatcher<std::shared_ptr<Loaded>>::finished, this,
             &JournalWindow::scanFinished);
-    connect(search_, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
-    for (QComboBox* box : {card_, spread_, deck_})
-        connect(box, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
-    connect(card_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { reversedOnly_->setEnabled(index > 0); });
-    reversedOnly_->setEnabled(false);
-    connect(reversedOnly_, &QCheckBox::toggled, this, &JournalWindow::applyFilter);
-    connect(fromOn_, &QCheckBox::toggled, from_, &QWidget::setEnabled);
-    connect(toOn_, &QCheckBox::toggled, to_, &QWidget::setEnabled);
-    for (QCheckBox* box : {fromOn_, toOn_})
-        connect(box, &QCheckBox::toggled, this, &JournalWindow::applyFilter);
-    for (QDateEdit* edit : {from_, to_})
-        connect(edit, &QDateEdit::dateChanged, this, &JournalWindow::applyFilter);
+    connect(filters_, &JournalFilterBar::changed, this, &JournalWindow::applyFilter);
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &JournalWindow::showSelected);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
@@ -208,7 +133,6 @@ JournalWindow::JournalWindow(QWidget* parent)
     connect(open_, &QPushButton::clicked, this, &JournalWindow::openSelected);
     connect(export_, &QPushButton::clicked, this, &JournalWindow::exportCsv);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
-    connect(tabs_, &QTabWidget::currentChanged, this, &JournalWindow::drawVisibleChart);
 }
 
 JournalWindow::~JournalWindow() {
@@ -226,7 +150,7 @@ void JournalWindow::showJournal(const JournalContext& context) {
     show();
     raise();
     activateWindow();
-    search_->setFocus();
+    filters_->setFocus();
 }
 
 void JournalWindow::setContext(const JournalContext& context) {
@@ -245,13 +169,6 @@ void JournalWindow::setContext(const JournalContext& context) {
 void JournalWindow::retranslate() {
     const core::InterfaceTexts& t = context_.texts;
     setWindowTitle(t.text(Text::JournalCaption));
-    search_->setPlaceholderText(t.text(Text::JournalSearchHint));
-    cardLabel_->setText(t.text(Text::JournalCardLabel));
-    reversedOnly_->setText(t.text(Text::JournalReversedOnly));
-    spreadLabel_->setText(t.text(Text::JournalSpreadLabel));
-    deckLabel_->setText(t.text(Text::JournalDeckLabel));
-    fromOn_->setText(t.text(Text::JournalFromLabel));
-    toOn_->setText(t.text(Text::JournalToLabel));
     tabs_->setTabText(ReadingsTab, t.text(Text::JournalReadingsTab));
     tabs_->setTabText(CardsTab, t.text(Text::JournalCardsTab));
     tabs_->setTabText(SuitsTab, t.text(Text::JournalSuitsTab));
@@ -259,14 +176,12 @@ void JournalWindow::retranslate() {
     export_->setText(t.text(Text::JournalExport));
     open_->setText(t.text(Text::JournalOpen));
     close_->setText(t.text(Text::Close));
-    for (QDateEdit* edit : {from_, to_})
-        edit->setDisplayFormat(locale_.dateFormat(QLocale::ShortFormat));
-    refillChoices();
+    filters_->retranslate(t, locale_);
+    filters_->refillChoices(t, *labels_, model_->search());
     model_->setLabels(labels_, locale_);
     fitColumns();
     previewPath_.clear();
-    chartDrawn_ = {};
-    drawVisibleChart();
+    charts_->setWords(labels_, locale_, &context_.texts);
     showCount();
 }
 
@@ -331,30 +246,16 @@ void JournalWindow::scanFinished() {
     model_->setReadings(result->search, labels_, locale_);
     previewPath_.clear();
     showSelected();
-    refillChoices();
+    filters_->refillChoices(context_.texts, *labels_, model_->search());
     applyFilter();
     emit loaded();
-}
-
-core::JournalFilter JournalWindow::filter() const {
-    core::JournalFilter f;
-    f.words = search_->text();
-    f.card = card_->currentIndex() > 0 ? card_->currentData().toInt() : -1;
-    f.reversedOnly = f.card >= 0 && reversedOnly_->isChecked();
-    f.spread = spread_->currentIndex() > 0 ? spread_->currentData().toString() : QString();
-    f.deck = deck_->currentIndex() > 0 ? deck_->currentData().toString() : QString();
-    if (fromOn_->isChecked()) f.from = from_->date();
-    if (toOn_->isChecked()) f.to = to_->date();
-    return f;
 }
 
 void JournalWindow::applyFilter() {
     model_->setFilter(filter());
     showCount();
     // The statistics are counted when a chart is drawn, once typing pauses.
-    statsDue_ = true;
-    chartDrawn_ = {};
-    chartTimer_.start();
+    charts_->filterChanged();
 }
 
 void JournalWindow::showCount() {
@@ -371,62 +272,6 @@ void JournalWindow::showCount() {
         count_->setText(t.text(Text::JournalCount).arg(shown).arg(total));
     open_->setEnabled(shown > 0);
     export_->setEnabled(shown > 0);
-}
-
-void JournalWindow::refillChoices() {
-    // The choices keep what was chosen, by what it stands for.
-    const QVariant card = card_->currentIndex() > 0 ? card_->currentData() : QVariant();
-    const QVariant spread = spread_->currentIndex() > 0 ? spread_->currentData() : QVariant();
-    const QVariant deck = deck_->currentIndex() > 0 ? deck_->currentData() : QVariant();
-    const QSignalBlocker b1(card_), b2(spread_), b3(deck_);
-    const core::InterfaceTexts& t = context_.texts;
-
-    card_->clear();
-    card_->addItem(t.text(Text::JournalAnyCard));
-    for (int c = 0; c < core::MaxCards; ++c)
-        card_->addItem(labels_->cardTitle(c), c);
-
-    QMap<QString, QString> spreads; // display name, letter case aside: catalogue name
-    QMap<QString, QString> decks;
-    QSet<QString> seenSpreads, seenDecks;
-    QDate first, last;
-    if (const core::JournalSearch* search = model_->search()) {
-        for (const core::JournalEntry& e : search->entries()) {
-            const QDate day = e.savedAt().date();
-            if (!first.isValid() || day < first) first = day;
-            if (!last.isValid() || day > last) last = day;
-            if (!e.readable()) continue;
-            // Each spread and deck is named once, however many readings it has.
-            if (!seenSpreads.contains(e.spread)) {
-                seenSpreads.insert(e.spread);
-                const QString name = labels_->spreadName(e.spread);
-                spreads.insert(name.toCaseFolded() + u'\n' + name, e.spread);
-            }
-            if (!seenDecks.contains(e.deck)) {
-                seenDecks.insert(e.deck);
-                decks.insert(e.deck.toCaseFolded() + u'\n' + e.deck, e.deck);
-            }
-        }
-    }
-    spread_->clear();
-    spread_->addItem(t.text(Text::JournalAnySpread));
-    for (auto it = spreads.cbegin(); it != spreads.cend(); ++it)
-        spread_->addItem(it.key().section(u'\n', 1), it.value());
-    deck_->clear();
-    deck_->addItem(t.text(Text::JournalAnyDeck));
-    for (auto it = decks.cbegin(); it != decks.cend(); ++it)
-        deck_->addItem(it.key().section(u'\n', 1), it.value());
-
-    card_->setCurrentIndex(card.isValid() ? std::max(0, card_->findData(card)) : 0);
-    spread_->setCurrentIndex(spread.isValid() ? std::max(0, spread_->findData(spread)) : 0);
-    deck_->setCurrentIndex(deck.isValid() ? std::max(0, deck_->findData(deck)) : 0);
-    reversedOnly_->setEnabled(card_->currentIndex() > 0);
-    // Dates not chosen yet span the readings there are.
-    if (first.isValid()) {
-        const QSignalBlocker f(from_), l(to_);
-        if (!fromOn_->isChecked()) from_->setDate(first);
-        if (!toOn_->isChecked()) to_->setDate(last);
-    }
 }
 
 void JournalWindow::showSelected() {
@@ -474,43 +319,6 @@ void JournalWindow::exportCsv() {
                         QMessageBox::Ok, this);
         box.exec();
     }
-}
-
-void JournalWindow::drawVisibleChart() {
-    const int tab = tabs_->currentIndex();
-    if (tab == ReadingsTab || !labels_) return;
-    const size_t which = size_t(tab - CardsTab);
-    if (chartDrawn_[which]) return;
-    chartDrawn_[which] = true;
-    if (statsDue_) {
-        const core::JournalSearch* search = model_->search();
-        stats_ =
-            search ? core::journalStats(search->entries(), model_->shown()) : core::JournalStats();
-        statsDue_ = false;
-    }
-    QChart* chart = nullptr;
-    switch (tab) {
-    case CardsTab:
-        chart = cardsChart(stats_, *labels_);
-        break;
-    case SuitsTab:
-        chart = suitsChart(stats_, *labels_, locale_, ChartMonths);
-        monthsNote_->setVisible(stats_.months.size() > ChartMonths);
-        monthsNote_->setText(context_.texts.text(Text::ChartRecentMonths).arg(ChartMonths));
-        break;
-    default:
-        chart = spreadsChart(stats_, *labels_);
-        break;
-    }
-    if (!charts_[which]) {
-        charts_[which] = new QChartView(chart, this);
-        charts_[which]->setRenderHint(QPainter::Antialiasing);
-        chartPages_[which]->insertWidget(0, charts_[which], 1);
-        return;
-    }
-    QChart* old = charts_[which]->chart();
-    charts_[which]->setChart(chart);
-    delete old;
 }
 
 void JournalWindow::changeEvent(QEvent* event) {

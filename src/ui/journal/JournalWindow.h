@@ -2,26 +2,24 @@
 
 #include "core/journal/JournalFilter.h"
 #include "core/journal/JournalLabels.h"
-#include "core/journal/JournalStats.h"
+#include "ui/journal/JournalChartPages.h"
+#include "ui/journal/JournalFilterBar.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QLocale>
 #include <QSize>
-#include <QTimer>
 
 #include <memory>
 
 class QChartView;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class QVBoxLayout;
 
 namespace ui {
 
@@ -59,17 +57,17 @@ public:
 
     JournalModel* model() const { return model_; }
     QTableView* list() const { return list_; }
-    QLineEdit* searchField() const { return search_; }
-    QComboBox* cardBox() const { return card_; }
-    QCheckBox* reversedBox() const { return reversedOnly_; }
-    QComboBox* spreadBox() const { return spread_; }
-    QComboBox* deckBox() const { return deck_; }
+    QLineEdit* searchField() const { return filters_->searchField(); }
+    QComboBox* cardBox() const { return filters_->cardBox(); }
+    QCheckBox* reversedBox() const { return filters_->reversedBox(); }
+    QComboBox* spreadBox() const { return filters_->spreadBox(); }
+    QComboBox* deckBox() const { return filters_->deckBox(); }
     QTabWidget* tabs() const { return tabs_; }
     ReadingPreviewPane* preview() const { return preview_; }
     QLabel* countLabel() const { return count_; }
     // The chart of the tab after the list (0 to 2); null until that tab was first shown.
-    QChartView* chartView(int which) const { return charts_[size_t(which)]; }
-    core::JournalFilter filter() const;
+    QChartView* chartView(int which) const { return charts_->view(which); }
+    core::JournalFilter filter() const { return filters_->filter(); }
 
 signals:
     void openReading(const QString& path);
@@ -83,15 +81,12 @@ private:
     struct Loaded;
     void scanFinished();
     void applyFilter();
-    void refillChoices();
     void retranslate();
     void fitColumns();
     void showSelected();
     void showCount();
     void openSelected();
     void exportCsv();
-    void chartsDue();
-    void drawVisibleChart();
 
     JournalContext context_;
     QLocale locale_;
@@ -102,30 +97,14 @@ private:
     QString selectedPath_;
     QString previewPath_; // the reading the preview shows, with its time
 
-    QLineEdit* search_;
-    QLabel *cardLabel_, *spreadLabel_, *deckLabel_;
-    QComboBox* card_;
-    QCheckBox* reversedOnly_;
-    QComboBox* spread_;
-    QComboBox* deck_;
-    QCheckBox* fromOn_;
-    QDateEdit* from_;
-    QCheckBox* toOn_;
-    QDateEdit* to_;
+    JournalFilterBar* filters_;
     QTabWidget* tabs_;
     QTableView* list_;
     JournalModel* model_;
     ReadingPreviewPane* preview_;
-    std::array<QChartView*, 3> charts_{}; // made when first shown
-    std::array<QVBoxLayout*, 3> chartPages_{};
-    QLabel* monthsNote_;
+    JournalChartPages* charts_;
     QLabel* count_;
     QPushButton *export_, *open_, *close_;
-
-    core::JournalStats stats_;
-    bool statsDue_ = true;             // the filter changed since stats_ was counted
-    std::array<bool, 3> chartDrawn_{}; // whether each chart shows the filter as it is now
-    QTimer chartTimer_;                // charts follow typing once it pauses
 };
 
 } // namespace ui

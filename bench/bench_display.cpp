@@ -164,7 +164,7 @@ int main(int argc, char* argv[]) {
     Phase phase(server, counter);
     auto newReading = [&] {
         ops.startReading(QStringLiteral("Ten"));
-        waitUntil([&] { return st.phase == core::TablePhase::ReadyToShuffle; });
+        waitUntil([&] { return st.reading().phase == core::TablePhase::ReadyToShuffle; });
         wait(500);
     };
 
@@ -196,11 +196,11 @@ int main(int argc, char* argv[]) {
     auto cut = [&](bool threePiles, const char* name) {
         st.deck3piles = threePiles;
         clickTable(canvas, aside); // Stop: the pile waits for the cut
-        waitUntil([&] { return st.phase == core::TablePhase::WaitingForCut; });
+        waitUntil([&] { return st.reading().phase == core::TablePhase::WaitingForCut; });
         wait(500);
         phase.start();
         clickTable(canvas, QPoint(w / 2, h / 2));
-        waitUntil([&] { return core::rowDealt(st.phase); });
+        waitUntil([&] { return core::rowDealt(st.reading().phase); });
         wait(100);
         phase.report(name);
     };
@@ -217,7 +217,7 @@ int main(int argc, char* argv[]) {
     wait(2000);
     phase.start();
     clickTable(canvas, aside); // Stop: the deal at once, then the automatic draw
-    waitUntil([&] { return !st.autoDrawDue; });
+    waitUntil([&] { return !st.reading().autoDrawDue; });
     wait(1000);
     phase.report("the deal and the automatic draw");
 

@@ -5,6 +5,7 @@
 // card, so the picture cache never helps; even runs open the card reversed.
 #include "BenchSupport.h"
 #include "Median.h"
+#include "ReadingForTests.h"
 #include "core/app/ProgramState.h"
 #include "core/util/TextLimits.h"
 #include "platform/JpegDecoder.h"
@@ -88,10 +89,10 @@ int main(int argc, char* argv[]) {
     std::vector<double> open, decode, ratio;
     for (int r = 0; r < runs; ++r) {
         const int card = (r * 29 + 3) % 78; // a different card each run
-        st.spp.laid[0].card = card;
-        st.spp.laid[0].chosen = true;
-        st.spp.laid[0].opened = true;
-        st.spp.laid[0].reversed = r % 2 == 0;
+        readingOf(st).spp.laid[0].card = card;
+        readingOf(st).spp.laid[0].chosen = true;
+        readingOf(st).spp.laid[0].opened = true;
+        readingOf(st).spp.laid[0].reversed = r % 2 == 0;
         const double painted = openMeaning();
         if (painted <= 0) {
             std::fprintf(stderr, "the meaning window did not open for card %d\n", card);
@@ -122,8 +123,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(dir.filePath("Pics/Long"));
     QFile::link(deck + QStringLiteral("/0.jpg"), dir.filePath("Pics/Long/0.jpg"));
     st.DeskName = QStringLiteral("Long");
-    st.spp.laid[0].card = 0;
-    st.spp.laid[0].reversed = false;
+    readingOf(st).spp.laid[0].card = 0;
+    readingOf(st).spp.laid[0].reversed = false;
     const struct {
         const char* kind;
         QString unit;

@@ -118,9 +118,9 @@ int main(int argc, char* argv[]) {
         table.screen().ScrollBox1->repaint();
         open.push_back(t.nsecsElapsed() / 1e6);
         int faceUp = 0;
-        for (int i = 0; i < st.spp.count(); ++i)
-            faceUp +=
-                st.spp.laid[i].opened && !table.screen().ScrollBox1->crdbmp[i]->pixmap().isNull();
+        for (int i = 0; i < st.reading().spp.count(); ++i)
+            faceUp += st.reading().spp.laid[i].opened &&
+                      !table.screen().ScrollBox1->crdbmp[i]->pixmap().isNull();
         if (!opened || faceUp != 79) {
             std::fprintf(stderr, "the reading did not open whole (%d face up)\n", faceUp);
             return 1;
@@ -129,8 +129,9 @@ int main(int argc, char* argv[]) {
         // The same pictures at the same sizes, decoded one after the other.
         std::vector<std::pair<QString, QSize>> pictures;
         for (int i = 0; i < 79; ++i)
-            pictures.emplace_back(st.folders.cardPicture(st.DeskName, st.spp.laid[i].card),
-                                  table.screen().ScrollBox1->crdbmp[i]->size());
+            pictures.emplace_back(
+                st.folders.cardPicture(st.DeskName, st.reading().spp.laid[i].card),
+                table.screen().ScrollBox1->crdbmp[i]->size());
         QElapsedTimer d;
         d.start();
         for (const auto& [path, size] : pictures)

@@ -112,7 +112,7 @@ struct NoShell : platform::ShellOpener {
 void layReading(ui::TForm1& w, const QString& spread, const std::vector<int>& cards) {
     auto& st = w.state();
     w.operations().startInput(spread);
-    for (int i = 0; i < st.spp.count(); ++i)
+    for (int i = 0; i < st.reading().spp.count(); ++i)
         w.operations().layCard(i, cards[size_t(i) % cards.size()], i % 3 == 1);
 }
 
@@ -213,7 +213,7 @@ int main(int argc, char* argv[]) {
         double cpu = cpuMs();
         // As the program does: the table's own pictures serve the view.
         request.shownPictures.clear();
-        for (int i = 0; i < st.spp.count(); ++i)
+        for (int i = 0; i < st.reading().spp.count(); ++i)
             request.shownPictures << w.screen().ScrollBox1->shownPicture(i);
         Quiet quiet;
         core::PrintinHTMLformat(request, quiet);
@@ -221,8 +221,8 @@ int main(int argc, char* argv[]) {
         oursCpu.push_back(cpuMs() - cpu);
         t.restart();
         cpu = cpuMs();
-        for (int i = 0; i < st.spp.count(); ++i)
-            decodePlain(st.folders.cardPicture("Bench", st.spp.laid[i].card));
+        for (int i = 0; i < st.reading().spp.count(); ++i)
+            decodePlain(st.folders.cardPicture("Bench", st.reading().spp.laid[i].card));
         plain.push_back(t.nsecsElapsed() / 1e6);
         plainCpu.push_back(cpuMs() - cpu);
     }

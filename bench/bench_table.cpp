@@ -7,6 +7,7 @@
 //   bench_table <deck folder> [runs]
 // The deck folder holds 0.jpg .. 77.jpg (a generated deck or scans).
 #include "BenchSupport.h"
+#include "ReadingForTests.h"
 #include "core/app/ProgramState.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableFrm.h"
@@ -84,10 +85,11 @@ int main(int argc, char* argv[]) {
     std::vector<double> turn;
     for (int r = 0; r < runs; ++r) {
         ops.startReading(QStringLiteral("Ten"));
-        st.nc = 78;
+        readingOf(st).nc = 78;
         for (int i = 0; i < 10; ++i) {
-            st.spp.laid[i].card = (r * 10 + i * 7) % 78; // different cards each run: no cache help
-            st.spp.laid[i].chosen = true;
+            readingOf(st).spp.laid[i].card =
+                (r * 10 + i * 7) % 78; // different cards each run: no cache help
+            readingOf(st).spp.laid[i].chosen = true;
         }
         QElapsedTimer t;
         t.start();
@@ -118,12 +120,12 @@ int main(int argc, char* argv[]) {
     // 4. Stop to the dealt row, painted.
     std::vector<double> stop;
     for (int r = 0; r < runs; ++r) {
-        if (st.phase != core::TablePhase::Shuffling) ops.shuffle();
+        if (readingOf(st).phase != core::TablePhase::Shuffling) ops.shuffle();
         waitUntil([&] { return false; }, 60);
         QElapsedTimer t;
         t.start();
         ops.stop();
-        waitUntil([&] { return core::rowDealt(st.phase); });
+        waitUntil([&] { return core::rowDealt(readingOf(st).phase); });
         table.canvas()->repaint();
         stop.push_back(t.nsecsElapsed() / 1e6);
     }
@@ -139,7 +141,7 @@ int main(int argc, char* argv[]) {
         QElapsedTimer t;
         t.start();
         ops.stop();
-        waitUntil([&] { return !st.autoDrawDue; });
+        waitUntil([&] { return !readingOf(st).autoDrawDue; });
         table.screen().ScrollBox1->repaint();
         draw.push_back(t.nsecsElapsed() / 1e6);
     }

@@ -1,6 +1,7 @@
 // Reading files: read, checked and, when sound, laid onto a table without a window, with a deck
 // of 78 cards and with one of 79.
 #include "FuzzSupport.h"
+#include "ReadingForTests.h"
 #include "core/app/Pacer.h"
 #include "core/app/ProgramState.h"
 #include "core/app/SavedReadings.h"
@@ -27,7 +28,7 @@ struct NoScreen : core::TableDialogs, core::TableObserver, core::TableSurface {
     void positionsRebuilt() override {}
     void positionChanged(int) override {}
     void tipsChanged() override {}
-    void additionalCardChanged() override {}
+    bool showAdditionalCard() override { return false; }
     void tableChanged() override {}
     void hideComments() override {}
     void showComments(const QString&) override {}
@@ -69,17 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         st.Spreads = {QStringLiteral("Three"), QStringLiteral("Querent")};
         st.DeskName = QStringLiteral("Deck");
         st.numberofextracards = extra;
-        st.nc = core::cardsInPlay(false, extra);
-        st.spp.clear();
+        readingOf(st).nc = core::cardsInPlay(false, extra);
+        readingOf(st).spp.clear();
         NoScreen screen;
         core::ImmediatePacer pacer;
         core::Random random(1);
         core::TableOperations ops(st, screen, screen, screen, pacer, random);
-        core::SavedReadings readings(st, ops, screen, screen, [] { return QString(); });
+        core::SavedReadings readings(st, ops, screen, [] { return QString(); });
         if (readings.openReading(file)) {
             // What opened is a sound reading: it can be saved again and clicked on.
             (void)core::readingFileLines(core::SavedReadings::currentReading(st, QString()));
-            for (int i = 0; i < st.spp.count(); ++i)
+            for (int i = 0; i < st.reading().spp.count(); ++i)
                 ops.clickPosition(i);
         }
     }

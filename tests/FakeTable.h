@@ -68,7 +68,7 @@ struct FakeTable : core::TableDialogs, core::TableObserver, core::TableSurface {
     void positionsRebuilt() override { ++positionsBuilt; }
     void positionChanged(int) override {}
     void tipsChanged() override {}
-    void additionalCardChanged() override {}
+    bool showAdditionalCard() override { return false; }
     void tableChanged() override {}
     void hideComments() override { commentsVisible = false; }
     void showComments(const QString& comment) override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeTable.h"
+#include "ReadingForTests.h"
 #include "SteppingPacer.h"
 #include "TestSupport.h"
 #include "core/app/ProgramState.h"
@@ -30,7 +31,7 @@ protected:
     void resetTable(const QString& dir) {
         ops.reset();
         st = freshState(dir);
-        st.nc = 78;
+        readingOf(st).nc = 78;
         view = FakeTable();
         pacer.queue.clear();
         ops = std::make_unique<core::TableOperations>(st, view, view, view, pacer, random);

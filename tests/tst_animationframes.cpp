@@ -9,6 +9,7 @@
 //
 // QUORVANE_FRAMES_OUT=<folder> writes every checked frame there as a PNG, with the checksums, to
 // look at them or to make new references.
+#include "ReadingForTests.h"
 #include "SteppingPacer.h"
 #include "TestSupport.h"
 #include "core/app/ProgramState.h"
@@ -139,7 +140,7 @@ class TestAnimationFrames : public QObject {
     void newReading() {
         ops().startReading(QStringLiteral("Ten"));
         pacer->run();
-        QCOMPARE(st().phase, core::TablePhase::ReadyToShuffle);
+        QCOMPARE(readingOf(st()).phase, core::TablePhase::ReadyToShuffle);
     }
 
 private slots:
@@ -193,7 +194,7 @@ private slots:
         ops().stop();
         ops().cutInTheMiddle();
         play(name, 10000, 4);
-        QVERIFY(core::rowDealt(st().phase));
+        QVERIFY(core::rowDealt(readingOf(st()).phase));
         verifyFrames();
     }
 
@@ -207,7 +208,7 @@ private slots:
         ops().stop();
         check(QStringLiteral("dealt"));
         play(QStringLiteral("draw"), 10000, 3);
-        QVERIFY(!st().autoDrawDue);
+        QVERIFY(!readingOf(st()).autoDrawDue);
         verifyFrames();
     }
 };

@@ -2,6 +2,7 @@
 // readings off the window's thread, the search filters as the user types, Enter opens a reading
 // on the table, a language change follows; the Save/Restore item is enabled and asks first.
 #include "ModalScript.h"
+#include "ReadingForTests.h"
 #include "TestSupport.h"
 #include "core/app/ProgramState.h"
 #include "core/output/ReadingFile.h"
@@ -128,9 +129,9 @@ private slots:
         journal->list()->setCurrentIndex(journal->model()->index(row, 0));
         journal->list()->setFocus();
         QTest::keyClick(journal->list(), Qt::Key_Return);
-        QCOMPARE(w.state().sprName, QStringLiteral("Three"));
-        QVERIFY(core::rowDealt(w.state().phase));
-        QCOMPARE(w.state().spp.laid[0].card, 16);
+        QCOMPARE(readingOf(w.state()).sprName, QStringLiteral("Three"));
+        QVERIFY(core::rowDealt(readingOf(w.state()).phase));
+        QCOMPARE(readingOf(w.state()).spp.laid[0].card, 16);
 
         // A change of language reaches the open journal.
         w.state().langu = "German";

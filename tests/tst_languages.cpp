@@ -1,6 +1,7 @@
 // A reading holds in every language: the shipped packs and spreads, a change of language without
 // a restart, and readings saved in one language opened in another.
 #include "FakeTable.h"
+#include "ReadingForTests.h"
 #include "SteppingPacer.h"
 #include "core/app/LanguageChange.h"
 #include "core/app/ProgramState.h"
@@ -101,7 +102,7 @@ private slots:
             view.spreadAnswers.push_back({true, name});
             ops.enterByHand();
             QList<int> cards;
-            for (int i = 0; i < st.spp.count(); ++i) {
+            for (int i = 0; i < readingOf(st).spp.count(); ++i) {
                 const int card = (i * 7 + 3) % 78;
                 QVERIFY(ops.layCard(i, card, i % 2 == 1));
                 cards << card;
@@ -115,18 +116,18 @@ private slots:
         // The last reading stays on the table while the language changes.
         const QString last = english.last();
         changeLanguage(st, to);
-        QCOMPARE(st.sprName, nameIn(to, last));
+        QCOMPARE(readingOf(st).sprName, nameIn(to, last));
         QCOMPARE(tableLabels(st).spread, GiveSpreadName(st.texts, nameIn(to, last)));
 
         for (const QString& spread : english) {
             QVERIFY2(readings.openReading(dir.filePath(from + '-' + spread + ".reading")),
                      qPrintable(spread + ": " + view.messages.join('|')));
-            QCOMPARE(st.sprName, nameIn(to, spread));
+            QCOMPARE(readingOf(st).sprName, nameIn(to, spread));
             const QList<int>& cards = laid[spread];
-            QCOMPARE(st.spp.count(), cards.size());
+            QCOMPARE(readingOf(st).spp.count(), cards.size());
             for (int i = 0; i < cards.size(); ++i) {
-                QCOMPARE(st.spp.laid[i].card, cards[i]);
-                QCOMPARE(st.spp.laid[i].reversed, i % 2 == 1);
+                QCOMPARE(readingOf(st).spp.laid[i].card, cards[i]);
+                QCOMPARE(readingOf(st).spp.laid[i].reversed, i % 2 == 1);
             }
         }
         QVERIFY(view.messages.isEmpty());

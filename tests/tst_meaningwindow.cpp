@@ -1,5 +1,6 @@
 // The meaning window, its save-choice dialog and the About window, driven as a user drives
 // them; the table opens them from the additional card and from the menu.
+#include "ReadingForTests.h"
 #include "RecordingOpener.h"
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
@@ -359,8 +360,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto& table = w.state();
         table.DeskName = "Deck";
-        table.AdditCard = 46;
-        table.AdditReversed = true;
+        readingOf(table).AdditCard = 46;
+        readingOf(table).AdditReversed = true;
         QString heading;
         whenOpen<TForm4>([&](TForm4* f) {
             heading = f->Label2->text();

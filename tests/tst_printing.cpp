@@ -1,5 +1,6 @@
 #include "FakeOffice.h"
 #include "FakeTable.h"
+#include "ReadingForTests.h"
 #include "RecordingOpener.h"
 #include "ReportFixture.h"
 #include "TableFixture.h"
@@ -101,11 +102,11 @@ class TestPrinting : public QObject {
         const ReportRequest r = reading(dir.path(), {3, 5, 7});
         st = freshState(dir.path());
         st.DeskName = r.DeskName;
-        st.spp = r.spp;
-        st.sprName = r.sprName;
+        readingOf(st).spp = r.spp;
+        readingOf(st).sprName = r.sprName;
         st.CdTitle = r.CdTitle;
-        st.phase = core::TablePhase::Complete;
-        st.CurrentCard = 3;
+        readingOf(st).phase = core::TablePhase::Complete;
+        readingOf(st).CurrentCard = 3;
         st.print.tcomm = "13.12.2026";
         table = FakeTable();
         reports = FakeReports();
@@ -130,7 +131,7 @@ private slots:
     void init() { freshTable(); }
 
     void needsACompleteReading() {
-        st.CurrentCard = 2;
+        readingOf(st).CurrentCard = 2;
         command->print();
         QCOMPARE(table.messages, QStringList{"T92"});
         QVERIFY(reports.shown.isEmpty());
@@ -179,7 +180,7 @@ private slots:
         reports.answer = settings(PrintSettings::Html);
         reports.answer->printbigcards = true;
         command->print();
-        st.spp.laid[0].reversed = true; // the first card turned
+        readingOf(st).spp.laid[0].reversed = true; // the first card turned
         command->print();
         QCOMPARE(opener.opened.size(), 2);
         const QString first = QFileInfo(opener.opened[0]).absolutePath();
@@ -474,7 +475,7 @@ private slots:
         const int cards[] = {3, 5, 7};
         for (int i = 0; i < 3; ++i)
             QVERIFY(w.operations().layCard(i, cards[i], false));
-        QVERIFY(rowDealt(s.phase) && s.CurrentCard == 3);
+        QVERIFY(rowDealt(s.reading().phase) && s.reading().CurrentCard == 3);
         w.action(ui::Command::Print)->trigger();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(shell->opened.size(), 1);

@@ -1,3 +1,4 @@
+#include "ReadingForTests.h"
 #include "TableFixture.h"
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
@@ -18,8 +19,8 @@ using namespace core;
 
 std::multiset<int> rowNumbers(const ProgramState& s) {
     std::multiset<int> numbers;
-    for (int i = 0; i < s.nc; ++i)
-        numbers.insert(s.crd[i].number);
+    for (int i = 0; i < s.reading().nc; ++i)
+        numbers.insert(s.reading().crd[i].number);
     return numbers;
 }
 
@@ -59,11 +60,13 @@ class TestReading : public QObject, TableFixture {
     }
 
     int topSlotAt(QPoint p) {
-        for (int k = st.nc - 1; k >= 0; --k)
-            if (st.crd[k].hit(p.x(), p.y())) return k;
+        for (int k = readingOf(st).nc - 1; k >= 0; --k)
+            if (readingOf(st).crd[k].hit(p.x(), p.y())) return k;
         return -1;
     }
-    QPoint centreOf(int slot) { return QPoint(st.crd[slot].x + 50, st.crd[slot].y + 50); }
+    QPoint centreOf(int slot) {
+        return QPoint(readingOf(st).crd[slot].x + 50, readingOf(st).crd[slot].y + 50);
+    }
 
 public:
     TestReading() : TableFixture(7) {}
@@ -119,15 +122,15 @@ private slots:
                 Random r(n * 2 + reversed);
                 dealRandomOrder(row, n, reversed, r);
                 ProgramState s;
-                s.nc = n;
-                s.crd = row;
+                readingOf(s).nc = n;
+                readingOf(s).crd = row;
                 QVERIFY(rowNumbers(s) == cardsInPlaySet(n));
                 for (int k = 0; k < 20; ++k)
-                    shuffleExchanges(s.crd, n, reversed, r);
+                    shuffleExchanges(readingOf(s).crd, n, reversed, r);
                 QVERIFY(rowNumbers(s) == cardsInPlaySet(n));
                 int turned = 0;
                 for (int i = 0; i < n; ++i)
-                    turned += s.crd[i].reversed;
+                    turned += readingOf(s).crd[i].reversed;
                 if (reversed)
                     QVERIFY(turned > 0 && turned < n);
                 else
@@ -252,63 +255,63 @@ private slots:
         QVERIFY(view.cardRequests[0].significator);
         QCOMPARE(view.cardRequests[0].caption, QStringLiteral("T80"));
         QCOMPARE(st.CurQuer, 40);
-        QCOMPARE(st.signsneeded, 0);
-        QVERIFY(st.spp.laid[0].chosen && st.spp.laid[0].opened);
-        QVERIFY(!st.AdditAllowed);
-        QCOMPARE(st.CurrentCard, 1);
-        QVERIFY(st.phase == core::TablePhase::ReadyToShuffle);
+        QCOMPARE(readingOf(st).signsneeded, 0);
+        QVERIFY(readingOf(st).spp.laid[0].chosen && readingOf(st).spp.laid[0].opened);
+        QVERIFY(!readingOf(st).AdditAllowed);
+        QCOMPARE(readingOf(st).CurrentCard, 1);
+        QVERIFY(readingOf(st).phase == core::TablePhase::ReadyToShuffle);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T66\r\nfirst"));
 
         shuffleAndStop();
         QVERIFY(!view.backsDrawn.isEmpty());
-        QVERIFY(!core::rowDealt(st.phase));
-        QVERIFY(st.phase == core::TablePhase::WaitingForCut);
+        QVERIFY(!core::rowDealt(readingOf(st).phase));
+        QVERIFY(readingOf(st).phase == core::TablePhase::WaitingForCut);
         ops->clickTable(5, 5); // beside the pile: still waiting
         pacer.run();
-        QVERIFY(st.phase == core::TablePhase::WaitingForCut);
+        QVERIFY(readingOf(st).phase == core::TablePhase::WaitingForCut);
         ops->clickTable(1024 / 2, 768 / 2);
-        QVERIFY(st.phase == core::TablePhase::Cutting);
+        QVERIFY(readingOf(st).phase == core::TablePhase::Cutting);
         ops->clickTable(30, 60); // nothing reacts during the cut
         pacer.run();
-        QVERIFY(core::rowDealt(st.phase));
+        QVERIFY(core::rowDealt(readingOf(st).phase));
         QVERIFY(rowNumbers(st) == cardsInPlaySet(78));
-        QCOMPARE(st.crd[0].number, 40); // the significator left the row at its start
-        QCOMPARE(st.crd[0].x, TCard::OffTable);
+        QCOMPARE(readingOf(st).crd[0].number, 40); // the significator left the row at its start
+        QCOMPARE(readingOf(st).crd[0].x, TCard::OffTable);
         QCOMPARE(tableLabels(st).spread, QStringLiteral("Querent"));
 
         // The topmost card under the pointer is drawn.
-        const QPoint p(st.crd[30].x + 5, st.crd[30].y + 50);
+        const QPoint p(readingOf(st).crd[30].x + 5, readingOf(st).crd[30].y + 50);
         const int top = topSlotAt(p);
         QVERIFY(top >= 30);
-        const int drawn = st.crd[top].number;
+        const int drawn = readingOf(st).crd[top].number;
         ops->clickTable(p.x(), p.y());
-        QCOMPARE(st.spp.laid[1].card, drawn);
-        QCOMPARE(st.crd[top].x, TCard::OffTable);
+        QCOMPARE(readingOf(st).spp.laid[1].card, drawn);
+        QCOMPARE(readingOf(st).crd[top].x, TCard::OffTable);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T67\r\nsecond"));
         ops->clickTable(centreOf(60).x(), centreOf(60).y());
-        QCOMPARE(st.CurrentCard, 3);
+        QCOMPARE(readingOf(st).CurrentCard, 3);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T65"));
 
         // Complete: the row gives an additional card only once a card was turned up.
         ops->clickTable(centreOf(10).x(), centreOf(10).y());
-        QCOMPARE(st.AdditCard, -1);
+        QCOMPARE(readingOf(st).AdditCard, -1);
         ops->clickPosition(1);
-        QVERIFY(st.spp.laid[1].opened && st.AdditAllowed);
+        QVERIFY(readingOf(st).spp.laid[1].opened && readingOf(st).AdditAllowed);
         ops->clickPosition(1);
         QCOMPARE(view.meaningsOpened, QList<int>{drawn});
         const int extra = topSlotAt(centreOf(10));
         ops->clickTable(centreOf(10).x(), centreOf(10).y());
-        QCOMPARE(st.AdditCard, st.crd[extra].number);
-        QCOMPARE(st.CurrentCard, 3);
+        QCOMPARE(readingOf(st).AdditCard, readingOf(st).crd[extra].number);
+        QCOMPARE(readingOf(st).CurrentCard, 3);
     }
 
     void cancelledSignificatorStopsTheReading() {
         chooseSpread("Pair", {});
         QCOMPARE(view.cardRequests.size(), 1);
         QCOMPARE(view.cardRequests[0].caption, QStringLiteral("T80 1"));
-        QVERIFY(!st.spp.laid[0].chosen);
-        QCOMPARE(st.signsneeded, 2);
-        QVERIFY(st.phase == core::TablePhase::NoReading);
+        QVERIFY(!readingOf(st).spp.laid[0].chosen);
+        QCOMPARE(readingOf(st).signsneeded, 2);
+        QVERIFY(readingOf(st).phase == core::TablePhase::NoReading);
         view.spreadAnswers.push_back({false, {}});
         ops->clickTable(500, 400); // a click on the table starts a new reading
         QCOMPARE(view.cardRequests.size(), 1);
@@ -320,20 +323,20 @@ private slots:
         chooseSpread("Pair", {12, 50});
         QCOMPARE(view.cardRequests[0].preselect, 12);
         QCOMPARE(view.cardRequests[1].caption, QStringLiteral("T80 2"));
-        QCOMPARE(st.spp.laid[1].card, 50);
-        QCOMPARE(st.CurrentCard, 2);
+        QCOMPARE(readingOf(st).spp.laid[1].card, 50);
+        QCOMPARE(readingOf(st).CurrentCard, 2);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T66\r\na"));
-        QCOMPARE(st.spp.emptyPositionLabel(0), QStringLiteral("S1. "));
-        QCOMPARE(st.spp.emptyPositionLabel(2), QStringLiteral("1. "));
-        QCOMPARE(st.spp.positionTitle(1), QStringLiteral("two 2"));
+        QCOMPARE(readingOf(st).spp.emptyPositionLabel(0), QStringLiteral("S1. "));
+        QCOMPARE(readingOf(st).spp.emptyPositionLabel(2), QStringLiteral("1. "));
+        QCOMPARE(readingOf(st).spp.positionTitle(1), QStringLiteral("two 2"));
     }
 
     void courtCardSignificatorWithMajorArcanaOnly() {
         st.MajorOnly = true;
         chooseSpread("Querent", {60});
-        QCOMPARE(st.nc, 22);
-        QCOMPARE(st.spp.laid[0].card, 60);
-        QCOMPARE(st.signsneeded, 0);
+        QCOMPARE(readingOf(st).nc, 22);
+        QCOMPARE(readingOf(st).spp.laid[0].card, 60);
+        QCOMPARE(readingOf(st).signsneeded, 0);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T66\r\nfirst"));
         st.cuttingdeck = false;
         shuffleAndStop();
@@ -344,54 +347,55 @@ private slots:
         view.spreadAnswers.push_back({true, QStringLiteral("Three")});
         ops->enterByHand();
         pacer.run();
-        QVERIFY(st.phase == core::TablePhase::EnteringByHand);
+        QVERIFY(readingOf(st).phase == core::TablePhase::EnteringByHand);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T75"));
         ops->clickPosition(2); // any empty position, whatever comes next
         QCOMPARE(view.cardRequests.back().caption, QStringLiteral("T117 3"));
         QCOMPARE(view.cardRequests.back().position, QStringLiteral("future"));
         QVERIFY(view.cardRequests.back().inputList);
-        QCOMPARE(st.spp.laid[2].chosen, false); // cancelled
+        QCOMPARE(readingOf(st).spp.laid[2].chosen, false); // cancelled
         view.cardAnswers = {TableDialogs::CardChoice{7, true}};
         ops->clickPosition(2);
-        QVERIFY(st.spp.laid[2].chosen && st.spp.laid[2].opened && st.spp.laid[2].reversed);
+        QVERIFY(readingOf(st).spp.laid[2].chosen && readingOf(st).spp.laid[2].opened &&
+                readingOf(st).spp.laid[2].reversed);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T75"));
         ops->clickTable(centreOf(20).x(), centreOf(20).y()); // the row takes no clicks now
-        QVERIFY(!st.spp.laid[0].chosen);
+        QVERIFY(!readingOf(st).spp.laid[0].chosen);
         view.cardAnswers = {TableDialogs::CardChoice{7, false}, TableDialogs::CardChoice{8, false}};
         ops->clickPosition(0);
         QCOMPARE(view.messages, QStringList{"T79"});
-        QCOMPARE(st.spp.laid[0].card, 8);
+        QCOMPARE(readingOf(st).spp.laid[0].card, 8);
         view.cardAnswers = {TableDialogs::CardChoice{9, false}};
         ops->clickPosition(1);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T188"));
-        QVERIFY(st.phase != core::TablePhase::EnteringByHand);
-        QCOMPARE(st.CurrentCard, 3);
+        QVERIFY(readingOf(st).phase != core::TablePhase::EnteringByHand);
+        QCOMPARE(readingOf(st).CurrentCard, 3);
     }
 
     void automaticDraw() {
         st.drawauto = true;
         st.cuttingdeck = false;
         chooseSpread("Querent", {3});
-        QVERIFY(st.autoDrawDue);
+        QVERIFY(readingOf(st).autoDrawDue);
         ops->shuffle();
         pacer.run(3);
         ops->stop();
-        QVERIFY(st.autoDrawDue);
-        const int before = st.CurrentCard;
+        QVERIFY(readingOf(st).autoDrawDue);
+        const int before = readingOf(st).CurrentCard;
         ops->clickTable(centreOf(20).x(), centreOf(20).y()); // ignored during the draw
-        QCOMPARE(st.CurrentCard, before);
+        QCOMPARE(readingOf(st).CurrentCard, before);
         pacer.run();
-        QVERIFY(!st.autoDrawDue);
-        QCOMPARE(st.spp.laid[0].card, 3);
+        QVERIFY(!readingOf(st).autoDrawDue);
+        QCOMPARE(readingOf(st).spp.laid[0].card, 3);
         std::set<int> cards;
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(st.spp.laid[i].opened);
-            cards.insert(st.spp.laid[i].card);
+            QVERIFY(readingOf(st).spp.laid[i].opened);
+            cards.insert(readingOf(st).spp.laid[i].card);
         }
         QCOMPARE(int(cards.size()), 3);
         // Every card lies face up: the prompt says so.
         QCOMPARE(tableLabels(st).prompt, st.text(Text::AllFaceUp));
-        QVERIFY(st.AdditAllowed);
+        QVERIFY(readingOf(st).AdditAllowed);
     }
 
     void automaticDrawWith23Cards() {
@@ -405,12 +409,12 @@ private slots:
             st.DeskName = "Extra"; // a deck with the 79th card
             chooseSpread("Big");
             shuffleAndStop();
-            QCOMPARE(st.nc, 23);
+            QCOMPARE(readingOf(st).nc, 23);
             std::set<int> cards;
             for (int i = 0; i < 22; ++i) {
-                QVERIFY(st.spp.laid[i].chosen);
-                QVERIFY(st.spp.laid[i].card != 22);
-                cards.insert(st.spp.laid[i].card);
+                QVERIFY(readingOf(st).spp.laid[i].chosen);
+                QVERIFY(readingOf(st).spp.laid[i].card != 22);
+                cards.insert(readingOf(st).spp.laid[i].card);
             }
             QCOMPARE(int(cards.size()), 22);
             saw78 = saw78 || cards.count(78);
@@ -426,17 +430,17 @@ private slots:
         QCOMPARE(view.positionsBuilt, 1);
         chooseSpread("Huge");
         QCOMPARE(view.messages, QStringList{"T151"});
-        QCOMPARE(st.sprName, QStringLiteral("Three"));
+        QCOMPARE(readingOf(st).sprName, QStringLiteral("Three"));
         QCOMPARE(view.positionsBuilt, 1);
-        QVERIFY(st.phase == core::TablePhase::ReadyToShuffle);
+        QVERIFY(readingOf(st).phase == core::TablePhase::ReadyToShuffle);
         view.spreadAnswers.push_back({true, QStringLiteral("Huge")});
         ops->enterByHand();
         QCOMPARE(view.messages.size(), 2);
-        QVERIFY(st.phase != core::TablePhase::EnteringByHand);
+        QVERIFY(readingOf(st).phase != core::TablePhase::EnteringByHand);
         st.MajorOnly = false; // with the whole deck the same spread is laid
         chooseSpread("Huge");
-        QCOMPARE(st.sprName, QStringLiteral("Huge"));
-        QCOMPARE(st.spp.count(), 23);
+        QCOMPARE(readingOf(st).sprName, QStringLiteral("Huge"));
+        QCOMPARE(readingOf(st).spp.count(), 23);
     }
 
     // Starting manual input while an automatic draw waits for the shuffle: input takes over, no
@@ -444,22 +448,22 @@ private slots:
     void inputCancelsAPendingAutomaticDraw() {
         st.drawauto = true;
         chooseSpread("Three");
-        QVERIFY(st.autoDrawDue);
+        QVERIFY(readingOf(st).autoDrawDue);
         view.spreadAnswers.push_back({true, QStringLiteral("Three")});
         ops->enterByHand();
         pacer.run();
-        QVERIFY(st.phase == core::TablePhase::EnteringByHand);
-        QVERIFY(!st.autoDrawDue);
+        QVERIFY(readingOf(st).phase == core::TablePhase::EnteringByHand);
+        QVERIFY(!readingOf(st).autoDrawDue);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(!st.spp.laid[i].chosen);
+            QVERIFY(!readingOf(st).spp.laid[i].chosen);
         view.cardAnswers = {TableDialogs::CardChoice{4, false}};
         ops->clickPosition(0);
-        QVERIFY(st.phase == core::TablePhase::EnteringByHand);
+        QVERIFY(readingOf(st).phase == core::TablePhase::EnteringByHand);
         view.cardAnswers = {TableDialogs::CardChoice{5, false}};
         ops->clickPosition(1);
         view.cardAnswers = {TableDialogs::CardChoice{6, true}};
         ops->clickPosition(2);
-        QVERIFY(st.phase != core::TablePhase::EnteringByHand);
+        QVERIFY(readingOf(st).phase != core::TablePhase::EnteringByHand);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T188"));
         QVERIFY(view.cardRequests.back().inputList);
     }
@@ -471,13 +475,13 @@ private slots:
         ops->shuffle();
         pacer.run(3);
         ops->stop();
-        QVERIFY(st.phase == core::TablePhase::WaitingForCut);
+        QVERIFY(readingOf(st).phase == core::TablePhase::WaitingForCut);
         chooseSpread("Querent", {}); // Esc in the select-card dialog
-        QVERIFY(st.phase != core::TablePhase::WaitingForCut);
+        QVERIFY(readingOf(st).phase != core::TablePhase::WaitingForCut);
         view.spreadAnswers.push_back({false, {}});
         ops->clickTable(st.windowWidth() / 2, st.windowHeight() / 2);
         pacer.run();
-        QVERIFY(!core::rowDealt(st.phase));
+        QVERIFY(!core::rowDealt(readingOf(st).phase));
         QVERIFY(view.spreadAnswers.empty()); // the click asked for a new spread
     }
 
@@ -527,7 +531,7 @@ private slots:
             {"three laid",
              [&] {
                  for (int k = 0; k < 3; ++k)
-                     ops->layFromRow(st.nc - 1 - k);
+                     ops->layFromRow(readingOf(st).nc - 1 - k);
              },
              P::Complete, none},
             {"one turned up allows the additional card", [&] { ops->clickPosition(1); },
@@ -568,9 +572,9 @@ private slots:
         };
         for (const Step& step : steps) {
             step.act();
-            QVERIFY2(st.phase == step.phase, step.what);
-            QVERIFY2(phaseControls(st.phase) == step.buttons, step.what);
-            QCOMPARE(ops->phase(), st.phase);
+            QVERIFY2(readingOf(st).phase == step.phase, step.what);
+            QVERIFY2(phaseControls(readingOf(st).phase) == step.buttons, step.what);
+            QCOMPARE(ops->phase(), readingOf(st).phase);
         }
     }
 
@@ -580,10 +584,10 @@ private slots:
         chooseSpread("Three");
         ops->toggleDrawAutomatically();
         QCOMPARE(view.messages, QStringList{"T44"});
-        QVERIFY(st.autoDrawDue); // this reading keeps what was decided at its start
+        QVERIFY(readingOf(st).autoDrawDue); // this reading keeps what was decided at its start
         ops->toggleMajorOnly();
         QCOMPARE(tableLabels(st).majorOnly, QStringLiteral("T115"));
-        QCOMPARE(st.nc, 78);
+        QCOMPARE(readingOf(st).nc, 78);
     }
 };
 

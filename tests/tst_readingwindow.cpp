@@ -1,6 +1,7 @@
 // Saving and opening a reading in the real window, through the comments window and the file
 // dialogs.
 #include "ModalScript.h"
+#include "ReadingForTests.h"
 #include "SteppingPacer.h"
 #include "TestSupport.h"
 #include "core/app/Pacer.h"
@@ -67,12 +68,12 @@ private slots:
         pacer->run(3);
         ops.stop();
         pacer->run();
-        for (int slot = 10; st.CurrentCard < 3; ++slot) {
-            const int position = st.CurrentCard;
+        for (int slot = 10; readingOf(st).CurrentCard < 3; ++slot) {
+            const int position = readingOf(st).CurrentCard;
             ops.layFromRow(slot);
             ops.clickPosition(position);
         }
-        const std::vector<core::LaidCard> laid = st.spp.laid;
+        const std::vector<core::LaidCard> laid = readingOf(st).spp.laid;
 
         ModalScript script;
         QString commentCaption, offered;
@@ -107,14 +108,14 @@ private slots:
         w.action(ui::Command::MajorOnly)->trigger();
         QVERIFY(w.action(ui::Command::MajorOnly)->isChecked());
         ops.startReading(QStringLiteral("Three"));
-        QVERIFY(!core::rowDealt(st.phase));
+        QVERIFY(!core::rowDealt(readingOf(st).phase));
         script.seen.clear();
         script.steps.push_back({"QFileDialog", [&](QWidget* m) { answerFile(m, path); }});
         w.action(ui::Command::Open)->trigger();
         QCOMPARE(script.seen, QStringList{"QFileDialog"});
-        QVERIFY(core::rowDealt(st.phase));
-        QCOMPARE(st.CurrentCard, 3);
-        QVERIFY(st.spp.laid == laid);
+        QVERIFY(core::rowDealt(readingOf(st).phase));
+        QCOMPARE(readingOf(st).CurrentCard, 3);
+        QVERIFY(readingOf(st).spp.laid == laid);
         QVERIFY(!w.action(ui::Command::MajorOnly)->isChecked());
         QVERIFY(w.action(ui::Command::UseReversed)->isChecked());
         QCOMPARE(w.screen().Label2->text(), QStringLiteral("T116"));
@@ -140,9 +141,9 @@ private slots:
         pacer->run(3);
         w.operations().stop();
         pacer->run();
-        for (int slot = 0; st.CurrentCard < 3; ++slot)
+        for (int slot = 0; readingOf(st).CurrentCard < 3; ++slot)
             w.operations().layFromRow(slot);
-        QVERIFY(core::rowDealt(st.phase));
+        QVERIFY(core::rowDealt(readingOf(st).phase));
 
         const QString dotted = dir.filePath("Saved/31.12.2024 - Three");
         const auto save = [&](const std::function<void(QWidget*)>& replace) {
@@ -224,12 +225,12 @@ private slots:
         TForm1 w(o);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY(core::rowDealt(w.state().phase) || !script.seen.isEmpty());
-        QCOMPARE(core::rowDealt(w.state().phase), laid);
+        QTRY_VERIFY(core::rowDealt(readingOf(w.state()).phase) || !script.seen.isEmpty());
+        QCOMPARE(core::rowDealt(readingOf(w.state()).phase), laid);
         if (laid) {
-            QCOMPARE(w.state().CurrentCard, 3);
-            QCOMPARE(w.state().spp.laid[1].card, 6);
-            QVERIFY(w.state().spp.laid[1].reversed);
+            QCOMPARE(readingOf(w.state()).CurrentCard, 3);
+            QCOMPARE(readingOf(w.state()).spp.laid[1].card, 6);
+            QVERIFY(readingOf(w.state()).spp.laid[1].reversed);
             QVERIFY(script.seen.isEmpty());
             QCOMPARE(w.state().MajorOnly, majorOnly);
             QCOMPARE(w.action(ui::Command::MajorOnly)->isChecked(), majorOnly);

@@ -1,4 +1,5 @@
 // Reading files: writing, reading back, and opening them onto the table through the operations.
+#include "ReadingForTests.h"
 #include "TableFixture.h"
 #include "TestSupport.h"
 #include "core/app/PrintCommand.h"
@@ -77,10 +78,11 @@ class TestSavedReadings : public QObject, TableFixture {
         pacer.run(3);
         ops->stop();
         pacer.run();
-        QVERIFY(core::rowDealt(st.phase));
-        for (int slot = st.nc - 1; st.CurrentCard < st.spp.count(); --slot) {
-            if (st.crd[slot].x == TCard::OffTable) continue;
-            const int position = st.CurrentCard;
+        QVERIFY(core::rowDealt(readingOf(st).phase));
+        for (int slot = readingOf(st).nc - 1; readingOf(st).CurrentCard < readingOf(st).spp.count();
+             --slot) {
+            if (readingOf(st).crd[slot].x == TCard::OffTable) continue;
+            const int position = readingOf(st).CurrentCard;
             ops->layFromRow(slot);
             ops->clickPosition(position);
         }
@@ -94,32 +96,34 @@ class TestSavedReadings : public QObject, TableFixture {
 
     // What a user sees of the table and the options, for "nothing changed".
     static QStringList snapshot(const ProgramState& s) {
-        QStringList out{
-            s.sprName,
-            s.DeskName,
-            QString::number(s.nc),
-            QStringLiteral("flags %1%2%3%4")
-                .arg(s.MajorOnly)
-                .arg(s.UseReversed)
-                .arg(s.ThalmerStyle)
-                .arg(s.Strength11),
-            QStringLiteral("ready %1 current %2").arg(core::rowDealt(s.phase)).arg(s.CurrentCard),
-            tableLabels(s).spread,
-            tableLabels(s).prompt,
-            tableLabels(s).majorOnly};
+        QStringList out{s.reading().sprName,
+                        s.DeskName,
+                        QString::number(s.reading().nc),
+                        QStringLiteral("flags %1%2%3%4")
+                            .arg(s.MajorOnly)
+                            .arg(s.UseReversed)
+                            .arg(s.ThalmerStyle)
+                            .arg(s.Strength11),
+                        QStringLiteral("ready %1 current %2")
+                            .arg(core::rowDealt(s.reading().phase))
+                            .arg(s.reading().CurrentCard),
+                        tableLabels(s).spread,
+                        tableLabels(s).prompt,
+                        tableLabels(s).majorOnly};
         QString row;
         for (int k = 0; k < MaxCards; ++k)
             row += QStringLiteral("%1%2@%3,%4 ")
-                       .arg(s.crd[k].number)
-                       .arg(s.crd[k].reversed ? "r" : "")
-                       .arg(s.crd[k].x)
-                       .arg(s.crd[k].y);
+                       .arg(s.reading().crd[k].number)
+                       .arg(s.reading().crd[k].reversed ? "r" : "")
+                       .arg(s.reading().crd[k].x)
+                       .arg(s.reading().crd[k].y);
         out << row;
-        QString spread = QString::number(s.spp.count()) + u':';
-        for (int i = 0; i < s.spp.count(); ++i)
+        QString spread = QString::number(s.reading().spp.count()) + u':';
+        for (int i = 0; i < s.reading().spp.count(); ++i)
             spread += QStringLiteral(" %1%2%3")
-                          .arg(s.spp.laid[i].card)
-                          .arg(s.spp.laid[i].reversed ? "r" : "", s.spp.laid[i].opened ? "o" : "");
+                          .arg(s.reading().spp.laid[i].card)
+                          .arg(s.reading().spp.laid[i].reversed ? "r" : "",
+                               s.reading().spp.laid[i].opened ? "o" : "");
         out << spread;
         return out;
     }
@@ -158,7 +162,8 @@ private slots:
         readings->save();
         QVERIFY(view.messages.isEmpty());
         const ProgramState saved = st;
-        QVERIFY(saved.spp.laid[1].reversed != saved.spp.laid[2].reversed); // both ways are tried
+        QVERIFY(saved.reading().spp.laid[1].reversed !=
+                saved.reading().spp.laid[2].reversed); // both ways are tried
 
         freshTable();
         view.fileAnswers.push_back(path);
@@ -166,54 +171,55 @@ private slots:
         QCOMPARE(view.messages, QStringList());
         QCOMPARE(view.fileRequests.size(), 1);
         QVERIFY(!view.fileRequests[0].save);
-        QCOMPARE(st.sprName, QStringLiteral("Querent"));
+        QCOMPARE(readingOf(st).sprName, QStringLiteral("Querent"));
         QCOMPARE(st.DeskName, QStringLiteral("Other"));
-        QCOMPARE(st.nc, 78);
+        QCOMPARE(readingOf(st).nc, 78);
         QVERIFY(!st.MajorOnly && st.UseReversed && st.ThalmerStyle && !st.Strength11);
         for (int k = 0; k < 78; ++k) {
-            QCOMPARE(st.crd[k].number, saved.crd[k].number);
-            QCOMPARE(st.crd[k].reversed, saved.crd[k].reversed);
+            QCOMPARE(readingOf(st).crd[k].number, saved.reading().crd[k].number);
+            QCOMPARE(readingOf(st).crd[k].reversed, saved.reading().crd[k].reversed);
         }
-        QCOMPARE(st.spp.count(), 3);
-        QCOMPARE(st.spp.laid[0].card, 40);
+        QCOMPARE(readingOf(st).spp.count(), 3);
+        QCOMPARE(readingOf(st).spp.laid[0].card, 40);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(st.spp.laid[i].card, saved.spp.laid[i].card);
+            QCOMPARE(readingOf(st).spp.laid[i].card, saved.reading().spp.laid[i].card);
             // A significator takes the flag its slot got at the deal, as the row line says.
-            if (!st.spp.positions[i].significator)
-                QCOMPARE(st.spp.laid[i].reversed, saved.spp.laid[i].reversed);
-            QVERIFY(st.spp.laid[i].chosen && st.spp.laid[i].opened);
+            if (!readingOf(st).spp.positions[i].significator)
+                QCOMPARE(readingOf(st).spp.laid[i].reversed, saved.reading().spp.laid[i].reversed);
+            QVERIFY(readingOf(st).spp.laid[i].chosen && readingOf(st).spp.laid[i].opened);
             // The laid cards left the row.
             for (int k = 0; k < 78; ++k)
-                if (st.crd[k].number == st.spp.laid[i].card) QCOMPARE(st.crd[k].x, TCard::OffTable);
+                if (readingOf(st).crd[k].number == readingOf(st).spp.laid[i].card)
+                    QCOMPARE(readingOf(st).crd[k].x, TCard::OffTable);
         }
-        QVERIFY(core::rowDealt(st.phase));
-        QCOMPARE(st.CurrentCard, 3);
-        QCOMPARE(st.signsneeded, 0);
+        QVERIFY(core::rowDealt(readingOf(st).phase));
+        QCOMPARE(readingOf(st).CurrentCard, 3);
+        QCOMPARE(readingOf(st).signsneeded, 0);
         QVERIFY(st.cantoggle);
-        QVERIFY(st.phase != core::TablePhase::EnteringByHand);
+        QVERIFY(readingOf(st).phase != core::TablePhase::EnteringByHand);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T116"));
         QCOMPARE(view.commentShown, QStringLiteral("Will it rain?\r\nYes.\r\n\r\n"));
         QVERIFY(view.commentsVisible);
         // A click on a laid card now opens its meaning.
         ops->clickPosition(1);
-        QCOMPARE(view.meaningsOpened, QList<int>{st.spp.laid[1].card});
+        QCOMPARE(view.meaningsOpened, QList<int>{readingOf(st).spp.laid[1].card});
     }
 
     // The bytes of a small reading with the Major Arcana alone and a two-line comment.
     void writtenFileMatchesTheFixture() {
-        st.nc = 22;
+        readingOf(st).nc = 22;
         st.MajorOnly = true;
         st.Strength11 = true;
-        st.sprName = "Three";
+        readingOf(st).sprName = "Three";
         st.DeskName = "Velloran";
         for (int k = 0; k < 22; ++k) {
-            st.crd[k].number = 21 - k;
-            st.crd[k].reversed = k % 5 == 0;
+            readingOf(st).crd[k].number = 21 - k;
+            readingOf(st).crd[k].reversed = k % 5 == 0;
         }
-        st.spp.resize(3);
-        st.spp.laid[0].card = 2;
-        st.spp.laid[1].card = 19;
-        st.spp.laid[2] = {7, true};
+        readingOf(st).spp.resize(3);
+        readingOf(st).spp.laid[0].card = 2;
+        readingOf(st).spp.laid[1].card = 19;
+        readingOf(st).spp.laid[2] = {7, true};
         const QString path = dir.filePath("small.reading");
         QVERIFY(writeReadingFile(
             path, SavedReadings::currentReading(st, QStringLiteral("Career\nAsked on Monday"))));
@@ -298,15 +304,16 @@ private slots:
         QVERIFY(readings->openReading(path));
         QCOMPARE(st.MajorOnly, major);
         QCOMPARE(tableLabels(st).majorOnly, major ? QStringLiteral("T115") : QString());
-        QCOMPARE(st.nc, c);
-        QCOMPARE(st.spp.laid[0].card, 40);
+        QCOMPARE(readingOf(st).nc, c);
+        QCOMPARE(readingOf(st).spp.laid[0].card, 40);
         // Cards in play keep the flag of their row line (odd slots are reversed), whatever the
         // position line says; card 40 takes its own when it is not in play.
-        QVERIFY(st.spp.laid[1].reversed);
-        QVERIFY(!st.spp.laid[2].reversed);
-        QCOMPARE(st.spp.laid[0].reversed, major);
-        if (major) QCOMPARE(st.crd[c].number, 40);
-        QVERIFY(st.spp.laid[0].opened && st.spp.laid[1].opened && st.spp.laid[2].opened);
+        QVERIFY(readingOf(st).spp.laid[1].reversed);
+        QVERIFY(!readingOf(st).spp.laid[2].reversed);
+        QCOMPARE(readingOf(st).spp.laid[0].reversed, major);
+        if (major) QCOMPARE(readingOf(st).crd[c].number, 40);
+        QVERIFY(readingOf(st).spp.laid[0].opened && readingOf(st).spp.laid[1].opened &&
+                readingOf(st).spp.laid[2].opened);
     }
 
     // A damaged file is read and checked whole before anything changes: "No such file!" and the
@@ -477,7 +484,7 @@ private slots:
     // The reports' comment starts with the reading's own comment, typed when saving it or opened
     // with it, followed by the date line; a new reading starts from the date alone.
     void readingCommentGoesIntoTheReports() {
-        st.commentDate = st.print.tcomm = "31/12/2024";
+        readingOf(st).commentDate = st.print.tcomm = "31/12/2024";
         playReading("Three");
         view.commentAnswers.push_back(QStringLiteral("Will it rain?\r\nSoon?"));
         const QString path = dir.filePath("Saved/comment.reading");
@@ -553,7 +560,7 @@ private slots:
                 (line.startsWith("Caf") ? QByteArray("Caf\xC3 au lait") : line.toUtf8()) + "\r\n";
         QVERIFY(readings->openReading(write("byte.reading", bytes)));
         QCOMPARE(st.DeskName, QStringLiteral("Other"));
-        QCOMPARE(st.spp.laid[2].card, 7);
+        QCOMPARE(readingOf(st).spp.laid[2].card, 7);
         QCOMPARE(view.commentShown, QStringLiteral("Caf\uFFFD au lait\r\nnext line\r\n"));
         QVERIFY(view.messages.isEmpty());
 
@@ -585,25 +592,25 @@ private slots:
         lines << "the comment";
         QVERIFY(readings->openReading(write("changed.reading", bytesOf(lines))));
         QCOMPARE(view.messages, QStringList{"T203"});
-        QCOMPARE(st.spp.count(), 3);
-        QCOMPARE(st.CurrentCard, laid);
+        QCOMPARE(readingOf(st).spp.count(), 3);
+        QCOMPARE(readingOf(st).CurrentCard, laid);
         for (int i = 0; i < laid; ++i)
-            QCOMPARE(st.spp.laid[i].card, placed[i].number);
+            QCOMPARE(readingOf(st).spp.laid[i].card, placed[i].number);
         QCOMPARE(tableLabels(st).prompt, prompt);
         QCOMPARE(view.commentShown, QStringLiteral("the comment\r\n"));
         // A card saved in a position that is gone stays in the row.
         for (int k = laid; k < placed.size(); ++k)
             for (int slot = 0; slot < 78; ++slot)
-                if (st.crd[slot].number == placed[k].number)
-                    QVERIFY(st.crd[slot].x != TCard::OffTable);
+                if (readingOf(st).crd[slot].number == placed[k].number)
+                    QVERIFY(readingOf(st).crd[slot].x != TCard::OffTable);
         if (laid < 3) {
             // The empty position takes the next card drawn from the row.
             int slot = 0;
-            while (st.crd[slot].x == TCard::OffTable)
+            while (readingOf(st).crd[slot].x == TCard::OffTable)
                 ++slot;
             ops->layFromRow(slot);
-            QCOMPARE(st.CurrentCard, 3);
-            QCOMPARE(st.spp.laid[2].card, st.crd[slot].number);
+            QCOMPARE(readingOf(st).CurrentCard, 3);
+            QCOMPARE(readingOf(st).spp.laid[2].card, readingOf(st).crd[slot].number);
         }
     }
 
@@ -655,8 +662,8 @@ private slots:
             "case.reading",
             bytesOf(soundFile(78, "tHREE", "Velloran", {{1, false}, {2, false}, {3, false}})));
         QVERIFY(readings->openReading(path));
-        QCOMPARE(st.sprName, QStringLiteral("Three"));
-        QCOMPARE(st.spp.count(), 3);
+        QCOMPARE(readingOf(st).sprName, QStringLiteral("Three"));
+        QCOMPARE(readingOf(st).spp.count(), 3);
         QVERIFY(view.messages.isEmpty());
         QVERIFY(!view.commentsVisible);
     }
@@ -700,15 +707,15 @@ private slots:
         ops->chooseNewReading();
         ops->shuffle();
         pacer.run(3);
-        QVERIFY(st.phase == core::TablePhase::Shuffling);
+        QVERIFY(readingOf(st).phase == core::TablePhase::Shuffling);
         QVERIFY(readings->openReading(write(
             "s.reading",
             bytesOf(soundFile(78, "Three", "Velloran", {{5, false}, {6, true}, {7, false}})))));
-        QVERIFY(st.phase != core::TablePhase::Shuffling);
+        QVERIFY(readingOf(st).phase != core::TablePhase::Shuffling);
         pacer.run(50);
-        QVERIFY(core::rowDealt(st.phase));
-        QCOMPARE(st.CurrentCard, 3);
-        QVERIFY(st.spp.laid[2].opened);
+        QVERIFY(core::rowDealt(readingOf(st).phase));
+        QCOMPARE(readingOf(st).CurrentCard, 3);
+        QVERIFY(readingOf(st).spp.laid[2].opened);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ReadingForTests.h"
 #include "RecordingOpener.h"
 #include "SteppingPacer.h"
 #include "TestSupport.h"
@@ -152,8 +153,8 @@ private slots:
         QCOMPARE(cards.entry, QStringLiteral("L56"));
         QVERIFY(cards.preview);
         auto& st = w.state();
-        QCOMPARE(st.sprName, QStringLiteral("Querent"));
-        QCOMPARE(st.spp.laid[0].card, 46);
+        QCOMPARE(readingOf(st).sprName, QStringLiteral("Querent"));
+        QCOMPARE(readingOf(st).spp.laid[0].card, 46);
         QCOMPARE(st.CurQuer, 46);
         QVERIFY(w.screen().SpeedButton1->isVisible() && w.screen().SpeedButton2->isVisible());
         const auto& crdbmp = w.screen().ScrollBox1->crdbmp;
@@ -189,7 +190,7 @@ private slots:
         w.operations().startReading("Pair");
         w.operations().shuffle();
         w.operations().stop();
-        QTRY_VERIFY(core::rowDealt(st.phase));
+        QTRY_VERIFY(core::rowDealt(readingOf(st).phase));
         QCOMPARE(w.screen().Label2->text(), QStringLiteral("T66\r\nfirst"));
 
         const auto choose = [&](const QString& shown) {
@@ -231,7 +232,7 @@ private slots:
         QVERIFY(w.action(ui::Command::CutDeck)->isChecked());
         QVERIFY(w.action(ui::Command::CutIn3Piles)->isEnabled());
         QCOMPARE(w.state().CdTitle[8], QStringLiteral("L9"));
-        QCOMPARE(w.state().nc, 78);
+        QCOMPARE(readingOf(w.state()).nc, 78);
         QVERIFY(QFileInfo(dir.filePath("Saved")).isDir());
     }
 
@@ -337,19 +338,19 @@ private slots:
             pacer->run();
             w->operations().shuffle();
             pacer->run(4);
-            QVERIFY(st.phase == core::TablePhase::Shuffling);
+            QVERIFY(readingOf(st).phase == core::TablePhase::Shuffling);
             if (duringCut) {
                 st.cuttingdeck = true;
                 w->operations().stop();
                 w->operations().cutInTheMiddle();
                 pacer->run(3);
-                QVERIFY(st.phase == core::TablePhase::Cutting);
+                QVERIFY(readingOf(st).phase == core::TablePhase::Cutting);
             }
             QVERIFY(!pacer->queue.empty());
             w->close();
-            QVERIFY(st.phase != core::TablePhase::Shuffling);
+            QVERIFY(readingOf(st).phase != core::TablePhase::Shuffling);
             pacer->run(1);
-            QVERIFY(!core::rowDealt(st.phase));
+            QVERIFY(!core::rowDealt(readingOf(st).phase));
             w.reset();
             pacer->run();
             QVERIFY(pacer->queue.empty());
@@ -365,8 +366,8 @@ private slots:
         auto& st = w.state();
         auto order = [&] {
             QList<int> numbers;
-            for (int i = 0; i < st.nc; ++i)
-                numbers << st.crd[i].number;
+            for (int i = 0; i < readingOf(st).nc; ++i)
+                numbers << readingOf(st).crd[i].number;
             return numbers;
         };
         w.operations().startReading(QStringLiteral("Other"));
@@ -385,7 +386,7 @@ private slots:
             ->trigger(); // while shuffling, says what it changed
         QVERIFY(!opened.isEmpty());
         QCOMPARE(later, opened);
-        QVERIFY(st.phase == core::TablePhase::Shuffling);
+        QVERIFY(readingOf(st).phase == core::TablePhase::Shuffling);
         QTRY_VERIFY(order() != later);
     }
 
@@ -475,26 +476,26 @@ private slots:
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), screen.SpeedButton1);
         key(Qt::Key_Space);
-        QCOMPARE(st.phase, core::TablePhase::Shuffling);
+        QCOMPARE(readingOf(st).phase, core::TablePhase::Shuffling);
         QCOMPARE(QApplication::focusWidget(), screen.SpeedButton2); // Space again stops
         key(Qt::Key_Space);
-        QCOMPARE(st.phase, core::TablePhase::WaitingForCut);
+        QCOMPARE(readingOf(st).phase, core::TablePhase::WaitingForCut);
         QCOMPARE(QApplication::focusWidget(), w.canvas()); // Stop is gone: back to the table
         key(Qt::Key_Space);
         pacer->run();
-        QVERIFY(core::rowDealt(st.phase));
+        QVERIFY(core::rowDealt(readingOf(st).phase));
 
         key(Qt::Key_Right);
         const int cursor = core::shownRowCursor(st);
         QVERIFY(cursor >= 0);
-        const int card = st.crd[cursor].number;
+        const int card = readingOf(st).crd[cursor].number;
         key(Qt::Key_Return);
-        QCOMPARE(st.spp.laid[0].card, card);
+        QCOMPARE(readingOf(st).spp.laid[0].card, card);
 
         key(Qt::Key_Tab);
         QVERIFY(screen.ScrollBox1->crdbmp[0]->isMarked());
         key(Qt::Key_Return);
-        QVERIFY(st.spp.laid[0].opened);
+        QVERIFY(readingOf(st).spp.laid[0].opened);
         QString opened;
         QTimer::singleShot(0, [&] {
             if (auto* meaning = qobject_cast<TForm4*>(QApplication::activeModalWidget())) {

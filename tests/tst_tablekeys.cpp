@@ -1,6 +1,7 @@
 // The table by keyboard, without a window: what each key does in each phase of a reading, and a
 // whole reading made with the keys alone.
 #include "FakeTable.h"
+#include "ReadingForTests.h"
 #include "SteppingPacer.h"
 #include "TestSupport.h"
 #include "core/app/ProgramState.h"
@@ -39,8 +40,8 @@ class TestTableKeys : public QObject {
         st.texts = InterfaceTexts(texts);
         st.windowSize = QSize(1024, 768);
         st.cuttingdeck = true;
-        st.nc = 78;
-        st.spp.clear();
+        readingOf(st).nc = 78;
+        readingOf(st).spp.clear();
         view = FakeTable();
         pacer.queue.clear();
         ops = std::make_unique<TableOperations>(st, view, view, view, pacer, random);
@@ -71,7 +72,7 @@ class TestTableKeys : public QObject {
         if (phase == TablePhase::DrawingFromRow) return;
         for (int i = 0; i < 3; ++i)
             ops->layFromRow(10 + i);
-        QCOMPARE(st.phase, TablePhase::Complete);
+        QCOMPARE(readingOf(st).phase, TablePhase::Complete);
     }
 
     // The shuffle reads the deck's titles afresh (none in this folder): named once it is done.
@@ -149,13 +150,13 @@ private slots:
         QFETCH(TablePhase, phase);
         QFETCH(int, key);
         reach(phase);
-        QCOMPARE(st.phase, phase);
+        QCOMPARE(readingOf(st).phase, phase);
         if (phase == TablePhase::NoReading) view.spreadAnswers.push_back({true, "Three"});
-        const bool takesAll = st.phase != TablePhase::Cutting;
+        const bool takesAll = readingOf(st).phase != TablePhase::Cutting;
         const bool taken = keys->press(key);
         if (takesAll) pacer.run(2); // a shuffle started goes on
         QTEST(taken, "taken");
-        QTEST(st.phase, "after");
+        QTEST(readingOf(st).phase, "after");
         QTEST(shownRowCursor(st), "cursor");
         QTEST(shownMark(st), "mark");
     }
@@ -167,11 +168,11 @@ private slots:
         QVERIFY(press(Qt::Key_Space));
         QVERIFY(keys->press(Qt::Key_Space)); // shuffles
         pacer.run(4);
-        QCOMPARE(st.phase, TablePhase::Shuffling);
+        QCOMPARE(readingOf(st).phase, TablePhase::Shuffling);
         QVERIFY(press(Qt::Key_Space)); // stops
-        QCOMPARE(st.phase, TablePhase::WaitingForCut);
+        QCOMPARE(readingOf(st).phase, TablePhase::WaitingForCut);
         QVERIFY(press(Qt::Key_Space)); // cuts and deals
-        QVERIFY(rowDealt(st.phase));
+        QVERIFY(rowDealt(readingOf(st).phase));
         nameCards();
 
         // The cursor walks the cards that lie in the row.
@@ -187,30 +188,30 @@ private slots:
 
         // Enter draws the card under the cursor into the next position, as a click does; the
         // cursor goes on to the card that now lies nearest.
-        const int first = st.crd[1].number;
+        const int first = readingOf(st).crd[1].number;
         QVERIFY(press(Qt::Key_Return));
-        QCOMPARE(st.spp.laid[0].card, first);
-        QVERIFY(!st.crd[1].isPainted());
+        QCOMPARE(readingOf(st).spp.laid[0].card, first);
+        QVERIFY(!readingOf(st).crd[1].isPainted());
         QCOMPARE(shownRowCursor(st), 2);
         QVERIFY(press(Qt::Key_Left)); // slot 1 is gone: on to slot 0
         QCOMPARE(shownRowCursor(st), 0);
         // A click takes the cursor's card: the next key finds the nearest one left.
-        ops->clickTable(st.crd[0].x + 2, st.crd[0].y + 50);
-        QCOMPARE(st.CurrentCard, 2);
+        ops->clickTable(readingOf(st).crd[0].x + 2, readingOf(st).crd[0].y + 50);
+        QCOMPARE(readingOf(st).CurrentCard, 2);
         QCOMPARE(shownRowCursor(st), -1);
         QVERIFY(press(Qt::Key_Right));
         QCOMPARE(shownRowCursor(st), 2);
-        const int third = st.crd[2].number;
+        const int third = readingOf(st).crd[2].number;
         QVERIFY(press(Qt::Key_Enter));
-        QCOMPARE(st.spp.laid[2].card, third);
-        QCOMPARE(st.phase, TablePhase::Complete);
+        QCOMPARE(readingOf(st).spp.laid[2].card, third);
+        QCOMPARE(readingOf(st).phase, TablePhase::Complete);
         QCOMPARE(shownRowCursor(st), -1); // the spread is complete: the row has no cursor
 
         // Tab marks the positions; Enter turns the marked card up, then opens its meaning.
         QVERIFY(press(Qt::Key_Tab));
         QCOMPARE(shownMark(st), 0);
         QVERIFY(press(Qt::Key_Return));
-        QVERIFY(st.spp.laid[0].opened);
+        QVERIFY(readingOf(st).spp.laid[0].opened);
         QVERIFY(press(Qt::Key_Return));
         QCOMPARE(view.meaningsOpened, QList<int>{first});
         QVERIFY(press(Qt::Key_Backtab));
@@ -224,13 +225,13 @@ private slots:
 
         // A card turned up allows the additional card: the arrows bring the cursor back, and
         // Enter draws it. The mark then reaches it after the last position.
-        QCOMPARE(st.phase, TablePhase::DrawingFromRow);
+        QCOMPARE(readingOf(st).phase, TablePhase::DrawingFromRow);
         QVERIFY(press(Qt::Key_End));
         QCOMPARE(shownMark(st), -1);
-        const int extra = st.crd[shownRowCursor(st)].number;
+        const int extra = readingOf(st).crd[shownRowCursor(st)].number;
         QVERIFY(press(Qt::Key_Return));
-        QCOMPARE(st.AdditCard, extra);
-        st.controls.additShown = true; // as the screen shows it
+        QCOMPARE(readingOf(st).AdditCard, extra);
+        readingOf(st).controls.additShown = true; // as the screen shows it
         QVERIFY(press(Qt::Key_Backtab));
         QCOMPARE(shownMark(st), 3);
         QVERIFY(press(Qt::Key_Return));
@@ -245,9 +246,9 @@ private slots:
         QVERIFY(!press(Qt::Key_Right) || shownRowCursor(st) < 0);
         QVERIFY(press(Qt::Key_Return)); // marks a position instead
         QCOMPARE(shownMark(st), 0);
-        QCOMPARE(st.CurrentCard, 0);
+        QCOMPARE(readingOf(st).CurrentCard, 0);
         QVERIFY(press(Qt::Key_Return)); // an empty position filled from the row: nothing
-        QCOMPARE(st.CurrentCard, 0);
+        QCOMPARE(readingOf(st).CurrentCard, 0);
     }
 
     // A new reading starts without the marks of the last one.
@@ -258,8 +259,8 @@ private slots:
         view.spreadAnswers.push_back({true, "Three"});
         ops->chooseNewReading();
         pacer.run();
-        QCOMPARE(st.controls.mark, -1);
-        QCOMPARE(st.controls.rowCursor, -1);
+        QCOMPARE(readingOf(st).controls.mark, -1);
+        QCOMPARE(readingOf(st).controls.rowCursor, -1);
     }
 
     // What a screen reader hears of the positions and the row.
@@ -273,8 +274,8 @@ private slots:
         QVERIFY(press(Qt::Key_Home));
         QVERIFY(press(Qt::Key_Right));
         QCOMPARE(tableAccessible(st).description, QStringLiteral("card 2 of 78"));
-        const int card = st.crd[1].number;
-        st.crd[1].reversed = true;
+        const int card = readingOf(st).crd[1].number;
+        readingOf(st).crd[1].reversed = true;
         QVERIFY(press(Qt::Key_Return));
         QCOMPARE(positionAccessible(st, 0).description, st.text(Text::AccessibleFaceDown));
         QCOMPARE(tableAccessible(st).description, QStringLiteral("card 2 of 77"));

@@ -1,3 +1,4 @@
+#include "ReadingForTests.h"
 #include "TestSupport.h"
 #include "core/app/Folders.h"
 #include "core/app/PictureExport.h"
@@ -29,9 +30,9 @@ ProgramState tableWithReading(const QString& dir) {
     st.folders = ProgramFolders(dir);
     st.texts = InterfaceTexts(testsupport::numberedTexts());
     st.windowSize = QSize(1024, 768);
-    st.sprName = QStringLiteral("Three in a row");
-    st.controls.spreadAreaShown = true;
-    Spread& spp = st.spp;
+    readingOf(st).sprName = QStringLiteral("Three in a row");
+    readingOf(st).controls.spreadAreaShown = true;
+    Spread& spp = readingOf(st).spp;
     spp.resize(3);
     for (int i = 0; i < 3; ++i) {
         spp.positions[i].x = 20 + 120 * i;
@@ -91,8 +92,8 @@ private slots:
         QFETCH(int, scale);
         QTemporaryDir dir;
         ProgramState st = tableWithReading(dir.path());
-        st.controls.additShown = true;
-        st.AdditCard = 30;
+        readingOf(st).controls.additShown = true;
+        readingOf(st).AdditCard = 30;
         FakePictureDialogs dialogs;
         const PictureExport exporter(st, dialogs, [this] { return sources(); }, {});
         const auto request = exporter.request();
@@ -124,7 +125,7 @@ private slots:
     void noSpreadNoPicture() {
         QTemporaryDir dir;
         ProgramState st = tableWithReading(dir.path());
-        st.controls.spreadAreaShown = false;
+        readingOf(st).controls.spreadAreaShown = false;
         FakePictureDialogs dialogs;
         PictureExport exporter(st, dialogs, [this] { return sources(); }, {});
         exporter.exportPicture();

@@ -58,21 +58,21 @@ int main(int argc, char* argv[]) {
     press(Qt::Key_Space);
     shot("cut-waiting");
     press(Qt::Key_Space);
-    while (!core::rowDealt(st.phase))
+    while (!core::rowDealt(st.reading().phase))
         screens::wait(100);
     screens::wait(300);
     press(Qt::Key_Right);
     shot("row-cursor");
     for (int i = 0; i < 4; ++i)
         press(Qt::Key_Right);
-    while (st.CurrentCard < st.spp.count()) {
+    while (st.reading().CurrentCard < st.reading().spp.count()) {
         press(Qt::Key_Return);
         press(Qt::Key_Left);
         press(Qt::Key_Left);
     }
     press(Qt::Key_Tab);
     shot("position-marked");
-    for (int i = 0; i < st.spp.count(); ++i) {
+    for (int i = 0; i < st.reading().spp.count(); ++i) {
         press(Qt::Key_Return);
         press(Qt::Key_Tab);
     }

@@ -49,10 +49,10 @@ void layCelticCross(ui::TForm1& w) {
     ops.shuffle();
     screens::wait(400);
     ops.stop();
-    while (!core::rowDealt(st.phase))
+    while (!core::rowDealt(st.reading().phase))
         screens::wait(100);
     for (int k = 0; k < 3; ++k)
-        ops.layFromRow(st.nc - 1 - k * 5);
+        ops.layFromRow(st.reading().nc - 1 - k * 5);
     ops.clickPosition(0);
 }
 
@@ -84,10 +84,11 @@ int main(int argc, char* argv[]) {
     // An English reading opened under French.
     chooseLanguage(w, QStringLiteral("English"), QStringLiteral("english"));
     layCelticCross(w);
-    for (int k = 0; k < st.nc && st.CurrentCard < st.spp.count(); k += 3)
-        if (st.crd[k].isPainted()) w.operations().layFromRow(k);
-    for (int i = 0; i < st.spp.count(); ++i)
-        if (!st.spp.laid[i].opened) w.operations().clickPosition(i);
+    for (int k = 0; k < st.reading().nc && st.reading().CurrentCard < st.reading().spp.count();
+         k += 3)
+        if (st.reading().crd[k].isPainted()) w.operations().layFromRow(k);
+    for (int i = 0; i < st.reading().spp.count(); ++i)
+        if (!st.reading().spp.laid[i].opened) w.operations().clickPosition(i);
     shot("4-english-reading-to-save");
     whenModal("ui::TForm9", [&](QWidget* m) {
         static_cast<QDialog*>(m)->reject();

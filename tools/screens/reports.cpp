@@ -48,9 +48,9 @@ int main(int argc, char* argv[]) {
 
     // A reading of the first spread with its cards face up, and a comment of its own.
     screens::startInput(w, st.Spreads.value(0));
-    for (int i = 0; i < st.spp.count(); ++i)
+    for (int i = 0; i < st.reading().spp.count(); ++i)
         w.operations().layCard(i, (i * 11 + 3) % 78, i % 3 == 1);
-    st.setReadingComment(QStringLiteral("Will the new house bring us luck?"));
+    w.operations().setComment(QStringLiteral("Will the new house bring us luck?"));
 
     core::PrintSettings current{
         core::PrintSettings::Writer, true, false, true, true, st.print.tcomm};
@@ -87,8 +87,8 @@ int main(int argc, char* argv[]) {
         shot("report-place-pdf");
         box->reject();
     });
-    w.dialogs().tellReportPlace(st.folders.saved() + QStringLiteral("/13.12.2026 - ") + st.sprName +
-                                    QStringLiteral(".pdf"),
+    w.dialogs().tellReportPlace(st.folders.saved() + QStringLiteral("/13.12.2026 - ") +
+                                    st.reading().sprName + QStringLiteral(".pdf"),
                                 false);
 
     whenOpen<QMessageBox>([](QMessageBox* box) {

@@ -2,6 +2,7 @@
 // the program on a display (run it under Xvfb at the screen size to check):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screens/quorvane-screens OUT [Language]
 //   [Deck]
+#include "ReadingForTests.h"
 #include "ScreenSupport.h"
 #include "core/app/ProgramState.h"
 #include "core/deck/CardNumbers.h"
@@ -70,13 +71,13 @@ int main(int argc, char* argv[]) {
     w.menu(ui::Menu::Readings)->hide();
 
     {
-        st.sprName = st.Spreads.value(0);
+        readingOf(st).sprName = st.Spreads.value(0);
         ui::TForm2::Request request;
         request.caption = st.text(core::Text::SelectSpread);
         request.spreads = st.Spreads;
         for (const QString& name : st.Spreads)
             request.displayNames << core::GiveSpreadName(st.texts, name);
-        request.current = st.sprName;
+        request.current = readingOf(st).sprName;
         request.ok = st.text(core::Text::Ok);
         request.cancel = st.text(core::Text::Cancel);
         ui::TForm2 dialog(request, &w);
@@ -91,7 +92,7 @@ int main(int argc, char* argv[]) {
         const QString name = QString(spread).replace(u' ', u'_');
         screens::startInput(w, spread);
         shot(prefix + "spread-" + name);
-        for (int i = 0; i < st.spp.count(); ++i)
+        for (int i = 0; i < readingOf(st).spp.count(); ++i)
             w.operations().layCard(i, (i * 17 + 5) % 78, i % 3 == 1);
         shot(prefix + "laid-" + name);
     }
@@ -99,7 +100,7 @@ int main(int argc, char* argv[]) {
     // A reading entered by hand, some cards reversed.
     screens::startInput(w, st.Spreads.value(0));
     const int cards[] = {0, 17, 36, 52, 8, 75, 19, 13, 44, 61, 2, 30, 66};
-    for (int i = 0; i < st.spp.count() && i < 13; ++i)
+    for (int i = 0; i < readingOf(st).spp.count() && i < 13; ++i)
         w.operations().layCard(i, cards[i], i % 3 == 1);
     shot(prefix + "input-complete");
 
@@ -117,20 +118,20 @@ int main(int argc, char* argv[]) {
     ops.clickTable(w.windowWidth() / 2 + 20, w.windowHeight() / 2);
     wait(1300);
     shot(prefix + "cutting");
-    while (!core::rowDealt(st.phase))
+    while (!core::rowDealt(readingOf(st).phase))
         wait(100);
     wait(200);
     shot(prefix + "dealt");
-    for (int k = 0; k < 20 && st.CurrentCard < st.spp.count(); ++k) {
-        const auto& c = st.crd[(k * 11 + 3) % st.nc];
+    for (int k = 0; k < 20 && readingOf(st).CurrentCard < readingOf(st).spp.count(); ++k) {
+        const auto& c = readingOf(st).crd[(k * 11 + 3) % readingOf(st).nc];
         if (c.isPainted()) ops.clickTable(c.x + 20, c.y + 40);
     }
     shot(prefix + "drawn-face-down");
-    for (int i = 0; i < st.spp.count(); ++i)
+    for (int i = 0; i < readingOf(st).spp.count(); ++i)
         ops.clickPosition(i);
-    for (int k = 0; k < st.nc; ++k)
-        if (st.crd[k].isPainted()) {
-            ops.clickTable(st.crd[k].x + 20, st.crd[k].y + 40);
+    for (int k = 0; k < readingOf(st).nc; ++k)
+        if (readingOf(st).crd[k].isPainted()) {
+            ops.clickTable(readingOf(st).crd[k].x + 20, readingOf(st).crd[k].y + 40);
             break;
         }
     shot(prefix + "complete-with-additional");

@@ -5,6 +5,7 @@
 // import grid for the deck's pictures renamed the usual ways (two cards left out, one picture
 // twice and one unknown name, so the lists show).
 #include "../../tests/DeckNames.h"
+#include "ReadingForTests.h"
 #include "ScreenSupport.h"
 #include "core/app/DeckImport.h"
 #include "core/app/PictureExport.h"
@@ -41,13 +42,13 @@ int main(int argc, char* argv[]) {
         st.Spreads.contains(QStringLiteral("Celtic Cross")) ? "Celtic Cross" : st.Spreads.value(0);
     screens::startInput(w, spread);
     const int cards[] = {0, 17, 36, 52, 8, 75, 19, 13, 44, 61, 2, 30, 66};
-    for (int i = 0; i < st.spp.count() && i < 13; ++i)
+    for (int i = 0; i < readingOf(st).spp.count() && i < 13; ++i)
         w.operations().layCard(i, cards[i], i % 3 == 1);
-    st.controls.prompt = {core::Prompt::Kind::Position, st.spp.count()};
-    st.controls.labelsShown = true;
-    st.AdditCard = 45;
-    st.AdditReversed = false;
-    w.screen().additionalCardChanged();
+    readingOf(st).controls.prompt = {core::Prompt::Kind::Position, readingOf(st).spp.count()};
+    readingOf(st).controls.labelsShown = true;
+    readingOf(st).AdditCard = 45;
+    readingOf(st).AdditReversed = false;
+    readingOf(st).controls.additShown = w.screen().showAdditionalCard();
     w.screen().controlsChanged();
     screens::shot(out, prefix + "table");
     if (const auto request = w.pictureExport().request()) {

@@ -3,6 +3,7 @@
 // of each, for looking at them:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/screens/quorvane-window-screens OUT
 //   [Language] [Deck]
+#include "ReadingForTests.h"
 #include "ScreenSupport.h"
 #include "core/app/ImageSettings.h"
 #include "core/app/ProgramState.h"
@@ -98,18 +99,19 @@ int main(int argc, char* argv[]) {
 
     const QString heading = st.text(core::Text::AdditionalCard);
     // A position of the first spread for the heading of an upright card.
-    st.sprName = st.Spreads.value(0);
-    st.spp.clear();
-    (void)core::ParseSpread(st.spp, st.folders, st.langu, st.sprName, st.windowWidth(),
-                            st.ShowCardWidth);
-    const QString position = st.spp.count() > 2 ? st.spp.positions[2].explanation : heading;
+    readingOf(st).sprName = st.Spreads.value(0);
+    readingOf(st).spp.clear();
+    (void)core::ParseSpread(readingOf(st).spp, st.folders, st.langu, readingOf(st).sprName,
+                            st.windowWidth(), st.ShowCardWidth);
+    const QString position =
+        readingOf(st).spp.count() > 2 ? readingOf(st).spp.positions[2].explanation : heading;
     showMeaning(w, 0, false, position, "meaning-upright");
 
     // The select-card dialog of manual input with the longest explanation of the spread, a
     // card chosen and turned.
     {
         QString longest = position;
-        for (const auto& p : st.spp.positions)
+        for (const auto& p : readingOf(st).spp.positions)
             if (p.explanation.size() > longest.size()) longest = p.explanation;
         whenOpen<ui::TForm11>([](ui::TForm11* d) {
             d->ListBox1->setCurrentRow(12);

@@ -14,7 +14,7 @@ void AutoDraw::start(std::function<void()> done) {
 }
 
 void AutoDraw::drawFrom(int i) {
-    const Spread& spp = st.spp;
+    const Spread& spp = st.reading().spp;
     while (i < spp.count() && spp.positions[i].significator)
         ++i;
     if (i >= spp.count()) {
@@ -33,20 +33,24 @@ void AutoDraw::drawFrom(int i) {
 }
 
 int AutoDraw::pickSlot() {
-    const int n = std::min(st.nc, MaxCards);
+    const int n = std::min(st.reading().nc, MaxCards);
     int candidates = 0;
     for (int k = 0; k < n; ++k)
-        if (st.crd[k].isPainted() && !st.spp.holdsCard(st.crd[k].number)) ++candidates;
+        if (st.reading().crd[k].isPainted() &&
+            !st.reading().spp.holdsCard(st.reading().crd[k].number))
+            ++candidates;
     if (candidates == 0) return -1;
     for (int attempt = 0; attempt < 100000; ++attempt) {
-        const int v = cardForDealValue(random(st.nc), st.nc);
-        if (st.spp.holdsCard(v)) continue;
+        const int v = cardForDealValue(random(st.reading().nc), st.reading().nc);
+        if (st.reading().spp.holdsCard(v)) continue;
         for (int k = 0; k < n; ++k)
-            if (st.crd[k].number == v) return k;
+            if (st.reading().crd[k].number == v) return k;
     }
     // A row that holds cards from outside the game: take one of them.
     for (int k = 0; k < n; ++k)
-        if (st.crd[k].isPainted() && !st.spp.holdsCard(st.crd[k].number)) return k;
+        if (st.reading().crd[k].isPainted() &&
+            !st.reading().spp.holdsCard(st.reading().crd[k].number))
+            return k;
     return -1;
 }
 

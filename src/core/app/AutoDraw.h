@@ -15,7 +15,7 @@ class Random;
 class AutoDraw {
 public:
     // `lay(slot, position)` lays the card of the row's slot into the position and turns it up.
-    AutoDraw(ProgramState& state, Random& random, Pacer& pacer,
+    AutoDraw(const ProgramState& state, Random& random, Pacer& pacer,
              std::function<void(int slot, int position)> lay)
         : st(state), random(random), sequence_(pacer), lay_(std::move(lay)) {}
 
@@ -27,7 +27,7 @@ private:
     void drawFrom(int position);
     int pickSlot();
 
-    ProgramState& st;
+    const ProgramState& st;
     Random& random;
     PacedSequence sequence_;
     std::function<void(int, int)> lay_;

@@ -16,19 +16,22 @@ bool samePositions(const Spread& a, const Spread& b) {
     return true;
 }
 
-void renameSpreadOnTable(ProgramState& st) {
-    if (st.sprName.isEmpty()) return;
-    const QString name = resolveSpreadName(st.sprName, st.Spreads, st.texts, st.folders, st.langu);
+void renameSpreadOnTable(const RunContext& run, const QString& language,
+                         ReadingInProgress& reading) {
+    if (reading.sprName.isEmpty()) return;
+    const QString name =
+        resolveSpreadName(reading.sprName, run.Spreads, run.texts, run.folders, language);
     if (name.isEmpty()) return; // a spread of the old language alone keeps its name and words
     Spread fresh;
     fresh.clear();
-    if (!readSpread(fresh, st.folders, st.langu, name)) return;
-    if (st.spp.count() > 0) {
-        if (!samePositions(fresh, st.spp)) return;
-        for (int i = 0; i < st.spp.count(); ++i)
-            st.spp.positions[i].explanation = fresh.positions[i].explanation;
+    if (!readSpread(fresh, run.folders, language, name)) return;
+    Spread& spp = reading.spp;
+    if (spp.count() > 0) {
+        if (!samePositions(fresh, spp)) return;
+        for (int i = 0; i < spp.count(); ++i)
+            spp.positions[i].explanation = fresh.positions[i].explanation;
     }
-    st.sprName = name;
+    reading.sprName = name;
 }
 
 } // namespace
@@ -37,7 +40,7 @@ void changeLanguage(ProgramState& st, const QString& language) {
     st.langu = language;
     st.Spreads = buildCatalogue(st.folders, st.langu);
     LoadLangu(st);
-    renameSpreadOnTable(st);
+    renameSpreadOnTable(st, st.langu, st.reading(ReadingKey{}));
 }
 
 } // namespace core

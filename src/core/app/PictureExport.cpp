@@ -26,17 +26,18 @@ PictureExport::PictureExport(const ProgramState& state, PictureDialogs& dialogs,
     : st(state), dialogs_(dialogs), sources_(std::move(sources)), today_(std::move(today)) {}
 
 std::optional<TablePictureRequest> PictureExport::request() const {
-    if (!st.controls.spreadAreaShown || st.spp.count() <= 0) return std::nullopt;
+    if (!st.reading().controls.spreadAreaShown || st.reading().spp.count() <= 0)
+        return std::nullopt;
     TablePictureRequest r;
-    r.spp = st.spp;
+    r.spp = st.reading().spp;
     const SpreadAreaLayout layout =
-        spreadAreaLayout(st.spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
+        spreadAreaLayout(st.reading().spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
     r.positions = layout.positions;
     r.extent = layout.extent;
     r.spreadName = tableLabels(st).spread;
-    if (st.controls.additShown && st.AdditCard >= 0) {
-        r.additCard = st.AdditCard;
-        r.additReversed = st.AdditReversed;
+    if (st.reading().controls.additShown && st.reading().AdditCard >= 0) {
+        r.additCard = st.reading().AdditCard;
+        r.additReversed = st.reading().AdditReversed;
         r.additSize = tableGeometry(st.windowWidth(), st.windowHeight(), 0, 0).additImg.size();
     }
     if (sources_) r.sources = sources_();
@@ -54,9 +55,9 @@ void PictureExport::exportPicture() {
     if (!r) return;
     PictureDialogs::PictureFileRequest ask;
     ask.folder = dialogStartFolder(st.folders);
-    ask.name = withExtension(
-        defaultReadingName(today_ ? today_() : QString(), GiveSpreadName(st.texts, st.sprName)),
-        pngExtension);
+    ask.name = withExtension(defaultReadingName(today_ ? today_() : QString(),
+                                                GiveSpreadName(st.texts, st.reading().sprName)),
+                             pngExtension);
     ask.screenFilter = st.text(Text::PictureScreenSize);
     ask.printFilter = st.text(Text::PicturePrintSize);
     const auto chosen = dialogs_.choosePictureFile(ask);

@@ -28,14 +28,14 @@ ReportRequest reportRequest(const ProgramState& st) {
     r.folders = st.folders;
     r.DeskName = st.DeskName;
     r.langu = st.langu;
-    r.spp = st.spp;
-    r.sprName = st.sprName;
-    r.spreadTitle = GiveSpreadName(st.texts, st.sprName);
+    r.spp = st.reading().spp;
+    r.sprName = st.reading().sprName;
+    r.spreadTitle = GiveSpreadName(st.texts, st.reading().sprName);
     r.CdTitle = st.CdTitle;
     r.reversedWord = st.text(Text::ReversedWord);
     r.print = st.print;
     const SpreadAreaLayout area =
-        spreadAreaLayout(st.spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
+        spreadAreaLayout(st.reading().spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
     r.cardSize = area.position;
     r.markerTop = area.marker.top();
     r.extraCardDeck = st.numberofextracards != 0;
@@ -50,7 +50,7 @@ PrintCommand::PrintCommand(ProgramState& state, TableDialogs& dialogs, ReportDia
       opener_(opener), clock_(clock), office_(std::move(office)) {}
 
 void PrintCommand::print() {
-    if (!rowDealt(st.phase) || st.CurrentCard < st.spp.count()) {
+    if (!rowDealt(st.reading().phase) || st.reading().CurrentCard < st.reading().spp.count()) {
         dialogs_.showMessage(st.text(Text::NoCompleteReading));
         return;
     }
@@ -66,7 +66,7 @@ void PrintCommand::print() {
     request.pixelsPerInch = pixelsPerInch();
     request.tickCount = clock_.tickCount();
     if (shownPicture)
-        for (int i = 0; i < st.spp.count(); ++i)
+        for (int i = 0; i < st.reading().spp.count(); ++i)
             request.shownPictures << shownPicture(i);
     const ReportOutcome outcome = run(request);
     switch (outcome.failure) {

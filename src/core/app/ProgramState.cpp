@@ -2,13 +2,13 @@
 
 namespace core {
 
-void ProgramState::setReadingComment(const QString& comment) {
+void ProgramState::setReadingComment(ReadingKey, const QString& comment) {
     QString kept = comment;
     while (kept.endsWith(u'\n') || kept.endsWith(u'\r'))
         kept.chop(1);
-    readingComment = kept;
-    print.tcomm =
-        kept.trimmed().isEmpty() ? commentDate : kept + QStringLiteral("\r\n") + commentDate;
+    reading_.readingComment = kept;
+    print.tcomm = kept.trimmed().isEmpty() ? reading_.commentDate
+                                           : kept + QStringLiteral("\r\n") + reading_.commentDate;
 }
 
 } // namespace core

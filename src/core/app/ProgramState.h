@@ -17,6 +17,10 @@
 
 #include <array>
 
+namespace platform {
+class SettingsStore;
+}
+
 namespace core {
 
 // What the left column asks of the user. Its words come from the pack when it is shown, so a
@@ -128,15 +132,38 @@ struct ViewState {
     qint32 colorDialogColor = defaults::TableColor; // the colour the colour dialog starts from
 };
 
+struct ProgramState;
+struct StartupEnvironment;
+
+// The key to change the reading on the table. Only the table's operations and keys, start-up and
+// a change of language can make one; everyone else reads the reading through
+// ProgramState::reading().
+class ReadingKey {
+    ReadingKey() = default;
+    friend class TableOperations;
+    friend class TableKeys;
+    friend void startProgram(ProgramState& state, const platform::SettingsStore& store,
+                             const StartupEnvironment& environment);
+    friend void changeLanguage(ProgramState& state, const QString& language);
+    friend struct ReadingForTests; // tests set a reading up directly (tests/ReadingForTests.h)
+};
+
 // The whole state of the program, owned by the main window for the whole run, in its parts. The
-// names are those the rest of the program and its files use.
-struct ProgramState : SavedOptions, RunContext, ReadingInProgress, ViewState {
+// names are those the rest of the program and its files use. The reading on the table is read by
+// all and changed only with a ReadingKey.
+struct ProgramState : SavedOptions, RunContext, ViewState {
     QString text(Text id) const { return texts.text(id); }
-    // The reading on the table has this comment now: the reports' comment starts with it,
-    // followed by the date line.
-    void setReadingComment(const QString& comment);
     int windowWidth() const { return windowSize.width(); }
     int windowHeight() const { return windowSize.height(); }
+
+    const ReadingInProgress& reading() const { return reading_; }
+    ReadingInProgress& reading(ReadingKey) { return reading_; }
+    // The reading on the table has this comment now: the reports' comment starts with it,
+    // followed by the date line.
+    void setReadingComment(ReadingKey, const QString& comment);
+
+private:
+    ReadingInProgress reading_;
 };
 
 } // namespace core

@@ -22,30 +22,30 @@ bool needsExtraCard(int cardsInPlay) {
 
 } // namespace
 
-SavedReadings::SavedReadings(ProgramState& state, TableOperations& operations, TableDialogs& d,
-                             std::function<QString()> today)
+SavedReadings::SavedReadings(const ProgramState& state, TableOperations& operations,
+                             TableDialogs& d, std::function<QString()> today)
     : st(state), ops(operations), dialogs(d), today_(std::move(today)) {}
 
 ReadingRecord SavedReadings::currentReading(const ProgramState& st, const QString& comment) {
     ReadingRecord r;
-    r.positionCount = st.spp.count();
-    r.spread = st.sprName;
+    r.positionCount = st.reading().spp.count();
+    r.spread = st.reading().sprName;
     r.deck = st.DeskName;
-    r.cardsInPlay = st.nc;
+    r.cardsInPlay = st.reading().nc;
     r.majorOnly = st.MajorOnly;
     r.useReversed = st.UseReversed;
     r.thalmerStyle = st.ThalmerStyle;
     r.strength11 = st.Strength11;
-    for (int k = 0; k < st.nc && k < MaxCards; ++k)
-        r.row.append({st.crd[k].number, st.crd[k].reversed});
-    for (int i = 0; i < st.spp.count(); ++i)
-        r.positions.append({st.spp.laid[i].card, st.spp.laid[i].reversed});
+    for (int k = 0; k < st.reading().nc && k < MaxCards; ++k)
+        r.row.append({st.reading().crd[k].number, st.reading().crd[k].reversed});
+    for (int i = 0; i < st.reading().spp.count(); ++i)
+        r.positions.append({st.reading().spp.laid[i].card, st.reading().spp.laid[i].reversed});
     r.comment = comment;
     return r;
 }
 
 void SavedReadings::save() {
-    if (!rowDealt(st.phase) || st.CurrentCard < st.spp.count()) {
+    if (!rowDealt(st.reading().phase) || st.reading().CurrentCard < st.reading().spp.count()) {
         dialogs.showMessage(st.text(Text::NoCompleteReading));
         return;
     }
@@ -53,9 +53,9 @@ void SavedReadings::save() {
     TableDialogs::FileRequest request;
     request.save = true;
     request.folder = dialogStartFolder(st.folders);
-    request.name =
-        defaultReadingName(today_ ? today_() : QString(), GiveSpreadName(st.texts, st.sprName),
-                           st.numberofextracards != 0 ? st.DeskName : QString());
+    request.name = defaultReadingName(today_ ? today_() : QString(),
+                                      GiveSpreadName(st.texts, st.reading().sprName),
+                                      st.numberofextracards != 0 ? st.DeskName : QString());
     const auto path = dialogs.chooseReadingFile(request);
     if (!path) return;
     if (const WriteOutcome written = writeReadingFile(*path, currentReading(st, comment));
@@ -63,7 +63,7 @@ void SavedReadings::save() {
         dialogs.showMessage(failureMessage(st.text(Text::CouldNotWrite), written, st.texts));
         return;
     }
-    if (comment != st.readingComment) st.setReadingComment(comment);
+    if (comment != st.reading().readingComment) ops.setComment(comment);
 }
 
 void SavedReadings::open() {

@@ -17,7 +17,7 @@ class TableOperations;
 class SavedReadings {
 public:
     // `today` gives today's date in the user's short date format.
-    SavedReadings(ProgramState& state, TableOperations& operations, TableDialogs& dialogs,
+    SavedReadings(const ProgramState& state, TableOperations& operations, TableDialogs& dialogs,
                   std::function<QString()> today);
 
     // Asks for a comment and a file name, then writes the reading on the table to the file.
@@ -34,7 +34,7 @@ public:
     static ReadingRecord currentReading(const ProgramState& state, const QString& comment);
 
 private:
-    ProgramState& st;
+    const ProgramState& st;
     TableOperations& ops;
     TableDialogs& dialogs;
     std::function<QString()> today_;

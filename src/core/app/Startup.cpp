@@ -14,9 +14,10 @@ namespace core {
 
 void startProgram(ProgramState& st, const platform::SettingsStore& store,
                   const StartupEnvironment& env) {
+    ReadingInProgress& reading = st.reading(ReadingKey{});
     st.windowSize = env.windowSize;
     st.backcolor = defaults::TableColor;
-    st.sprName.clear();
+    reading.sprName.clear();
     const auto big = defaults::enlargedSizes(env.windowSize.width());
     st.bigformwidth = big.bigformwidth;
     st.bigformheight = big.bigformheight;
@@ -27,29 +28,29 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.keepstraight = false;
     st.numberofextracards = 0;
     st.MajorOnly = false;
-    st.signsneeded = 0;
+    reading.signsneeded = 0;
     st.drawauto = false;
-    st.autoDrawDue = false;
+    reading.autoDrawDue = false;
     st.CurQuer = -1;
     st.keepactual = false;
     st.langu.clear();
     st.ShowCardWidth = defaults::ShowCardWidth;
     st.ShowCardHeight = defaults::ShowCardHeight;
     st.print.tcomm = env.today;
-    st.commentDate = env.today;
-    st.readingComment.clear();
+    reading.commentDate = env.today;
+    reading.readingComment.clear();
     st.folders = env.folders;
     st.texts = InterfaceTexts();
 
     readSettings(st, store, env.interfaceLanguage);
     st.Old4Color = defaults::IndicatorNavy;
 
-    st.crd = {};
-    st.spp = Spread();
+    reading.crd = {};
+    reading.spp = Spread();
     st.Spreads.clear();
     // The titles follow with the language below.
     st.numberofextracards = extraCardCount(st.folders, st.DeskName);
-    st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
+    reading.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
 
     st.helpFile = st.folders.helpFile();
     createWorkFolders(st.folders);

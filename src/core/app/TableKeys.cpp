@@ -59,16 +59,17 @@ const KeyRule rules[] = {
 
 bool drawingFromRow(const ProgramState& st) {
     // While the spread fills the window the row is out of sight: no card is drawn from it.
-    return st.phase == TablePhase::DrawingFromRow && !st.toggled;
+    return st.reading().phase == TablePhase::DrawingFromRow && !st.toggled;
 }
 
 bool liesInRow(const ProgramState& st, int slot) {
-    return slot >= 0 && slot < std::min(st.nc, MaxCards) && st.crd[slot].isPainted();
+    return slot >= 0 && slot < std::min(st.reading().nc, MaxCards) &&
+           st.reading().crd[slot].isPainted();
 }
 
 // The marks go over the positions and then the additional card while it shows.
 int markCount(const ProgramState& st) {
-    return st.spp.count() + (st.controls.additShown ? 1 : 0);
+    return st.reading().spp.count() + (st.reading().controls.additShown ? 1 : 0);
 }
 
 } // namespace
@@ -80,22 +81,23 @@ TableAction tableKeyAction(TablePhase phase, int key) {
 }
 
 int shownRowCursor(const ProgramState& st) {
-    const int slot = st.controls.rowCursor;
+    const int slot = st.reading().controls.rowCursor;
     return drawingFromRow(st) && liesInRow(st, slot) ? slot : -1;
 }
 
 int shownMark(const ProgramState& st) {
-    const int mark = st.controls.mark;
-    return rowDealt(st.phase) && st.controls.spreadAreaShown && mark >= 0 && mark < markCount(st)
+    const int mark = st.reading().controls.mark;
+    return rowDealt(st.reading().phase) && st.reading().controls.spreadAreaShown && mark >= 0 &&
+                   mark < markCount(st)
                ? mark
                : -1;
 }
 
 TableKeys::TableKeys(ProgramState& state, TableOperations& operations, TableObserver& o)
-    : st(state), ops(operations), observer(o) {}
+    : st(state), controls_(state.reading(ReadingKey{}).controls), ops(operations), observer(o) {}
 
 bool TableKeys::press(int key) {
-    const TableAction action = tableKeyAction(st.phase, key);
+    const TableAction action = tableKeyAction(st.reading().phase, key);
     if (action == TableAction::None) return false;
     run(action);
     return true;
@@ -136,8 +138,8 @@ void TableKeys::run(TableAction action) {
 }
 
 int TableKeys::cursorSlot() const {
-    const int n = std::min(st.nc, MaxCards);
-    const int from = std::clamp(st.controls.rowCursor, 0, std::max(0, n - 1));
+    const int n = std::min(st.reading().nc, MaxCards);
+    const int from = std::clamp(controls_.rowCursor, 0, std::max(0, n - 1));
     // The card that lay there was taken (by a click, say): the nearest card still lying, to the
     // right first.
     for (int d = 0; d < n; ++d) {
@@ -149,7 +151,7 @@ int TableKeys::cursorSlot() const {
 
 void TableKeys::moveCursor(TableAction action) {
     if (!drawingFromRow(st)) return;
-    const int n = std::min(st.nc, MaxCards);
+    const int n = std::min(st.reading().nc, MaxCards);
     const bool shown = shownRowCursor(st) >= 0;
     int slot = -1;
     switch (action) {
@@ -162,7 +164,7 @@ void TableKeys::moveCursor(TableAction action) {
             if (liesInRow(st, k)) slot = k;
         break;
     default: {
-        if (st.controls.rowCursor < 0) st.controls.rowCursor = n / 2; // it first shows mid-row
+        if (controls_.rowCursor < 0) controls_.rowCursor = n / 2; // it first shows mid-row
         const int at = cursorSlot();
         if (!shown || at < 0) {
             slot = at;
@@ -178,8 +180,8 @@ void TableKeys::moveCursor(TableAction action) {
     }
     }
     if (slot < 0) return;
-    st.controls.rowCursor = slot;
-    st.controls.mark = -1; // the keys are with the row now
+    controls_.rowCursor = slot;
+    controls_.mark = -1; // the keys are with the row now
     showMarks();
 }
 
@@ -187,15 +189,15 @@ void TableKeys::moveMark(int step) {
     const int count = markCount(st);
     if (count == 0) return;
     const int mark = shownMark(st);
-    st.controls.mark = mark < 0 ? (step > 0 ? 0 : count - 1) : (mark + step + count) % count;
-    st.controls.rowCursor = -1;
+    controls_.mark = mark < 0 ? (step > 0 ? 0 : count - 1) : (mark + step + count) % count;
+    controls_.rowCursor = -1;
     showMarks();
 }
 
 void TableKeys::activate() {
     const int mark = shownMark(st);
     if (mark >= 0) {
-        if (mark == st.spp.count())
+        if (mark == st.reading().spp.count())
             ops.openAdditionalCard();
         else
             ops.clickPosition(mark);
@@ -206,15 +208,15 @@ void TableKeys::activate() {
         moveMark(1); // nothing marked yet: the first position
         return;
     }
-    const int slot = shownRowCursor(st) >= 0 ? st.controls.rowCursor : -1;
+    const int slot = shownRowCursor(st) >= 0 ? controls_.rowCursor : -1;
     if (slot < 0) {
         moveCursor(TableAction::CursorRight); // the first press shows the cursor
         return;
     }
     ops.layFromRow(slot);
     // The cursor stays with the row: on the card that now lies nearest.
-    st.controls.rowCursor = slot;
-    st.controls.rowCursor = cursorSlot();
+    controls_.rowCursor = slot;
+    controls_.rowCursor = cursorSlot();
     showMarks();
 }
 

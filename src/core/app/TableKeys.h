@@ -5,6 +5,7 @@
 namespace core {
 
 struct ProgramState;
+struct TableControls;
 class TableObserver;
 class TableOperations;
 
@@ -12,11 +13,11 @@ class TableOperations;
 // by keyboard is the same reading a mouse makes.
 enum class TableAction {
     None,
-    ChooseSpread,    // a click on the empty table
-    Shuffle,         // the Shuffle button
-    Stop,            // the Stop button
-    Cut,             // the Cut deck button
-    CursorLeft,      // the row's cursor to the next card on the left
+    ChooseSpread, // a click on the empty table
+    Shuffle,      // the Shuffle button
+    Stop,         // the Stop button
+    Cut,          // the Cut deck button
+    CursorLeft,   // the row's cursor to the next card on the left
     CursorRight,
     CursorFirst,
     CursorLast,
@@ -54,7 +55,8 @@ private:
     int cursorSlot() const;
     void showMarks();
 
-    ProgramState& st;
+    const ProgramState& st;
+    TableControls& controls_; // the row's cursor and the mark, changed here
     TableOperations& ops;
     TableObserver& observer;
 };

@@ -16,7 +16,7 @@ bool everyCardFaceUp(const Spread& spp) {
 
 // "Draw the first card", "... second ...", and so on, with the position's explanation below.
 QString positionPrompt(const ProgramState& st, int position) {
-    const Spread& spp = st.spp;
+    const Spread& spp = st.reading().spp;
     const int at = std::max(0, position);
     if (at >= spp.count())
         return st.text(everyCardFaceUp(spp) ? Text::AllFaceUp : Text::SpreadComplete);
@@ -35,7 +35,7 @@ QString positionPrompt(const ProgramState& st, int position) {
 }
 
 QString promptText(const ProgramState& st) {
-    const Prompt& prompt = st.controls.prompt;
+    const Prompt& prompt = st.reading().controls.prompt;
     switch (prompt.kind) {
     case Prompt::Kind::None:
         return QString();
@@ -56,7 +56,7 @@ QString promptText(const ProgramState& st) {
 } // namespace
 
 TableLabels tableLabels(const ProgramState& st) {
-    return {GiveSpreadName(st.texts, st.sprName), promptText(st),
+    return {GiveSpreadName(st.texts, st.reading().sprName), promptText(st),
             st.MajorOnly ? st.text(Text::MajorOnlyIndicator) : QString()};
 }
 
@@ -67,7 +67,7 @@ QString cardCaption(const ProgramState& st, int card, bool reversed) {
 }
 
 AccessibleText positionAccessible(const ProgramState& st, int i) {
-    const Spread& spp = st.spp;
+    const Spread& spp = st.reading().spp;
     if (i < 0 || i >= spp.count()) return {};
     QString description;
     if (!spp.laid[i].chosen)
@@ -80,12 +80,13 @@ AccessibleText positionAccessible(const ProgramState& st, int i) {
 }
 
 AccessibleText tableAccessible(const ProgramState& st) {
-    if (!rowDealt(st.phase)) return {st.text(Text::AccessibleTable), tableLabels(st).prompt};
+    if (!rowDealt(st.reading().phase))
+        return {st.text(Text::AccessibleTable), tableLabels(st).prompt};
     int lying = 0;
     int place = 0;
     const int cursor = shownRowCursor(st);
-    for (int k = 0; k < std::min(st.nc, MaxCards); ++k) {
-        if (!st.crd[k].isPainted()) continue;
+    for (int k = 0; k < std::min(st.reading().nc, MaxCards); ++k) {
+        if (!st.reading().crd[k].isPainted()) continue;
         ++lying;
         if (k == cursor) place = lying;
     }
@@ -95,7 +96,8 @@ AccessibleText tableAccessible(const ProgramState& st) {
 }
 
 AccessibleText additionalCardAccessible(const ProgramState& st) {
-    return {st.text(Text::AdditionalCard), cardCaption(st, st.AdditCard, st.AdditReversed)};
+    return {st.text(Text::AdditionalCard),
+            cardCaption(st, st.reading().AdditCard, st.reading().AdditReversed)};
 }
 
 } // namespace core

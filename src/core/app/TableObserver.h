@@ -13,7 +13,8 @@ public:
     virtual void positionsRebuilt() = 0;            // new position images for the spread
     virtual void positionChanged(int position) = 0; // a position was laid or turned up
     virtual void tipsChanged() = 0;
-    virtual void additionalCardChanged() = 0;
+    // Shows the additional card the reading holds now; false when its picture cannot be shown.
+    virtual bool showAdditionalCard() = 0;
     virtual void tableChanged() = 0; // redraw the table from the state
     virtual void hideComments() = 0;
     // Shows the comment of an opened reading in the standing comments window.

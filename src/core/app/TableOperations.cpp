@@ -25,47 +25,47 @@ constexpr int MajorOnlyAtMost = 25;
 
 TableOperations::TableOperations(ProgramState& state, TableDialogs& d, TableObserver& o,
                                  TableSurface& s, Pacer& pacer, Random& r)
-    : st(state), dialogs(d), observer(o), surface(s), random(r), shuffle_(pacer),
-      significators_(pacer), cut_(s, pacer),
+    : st(state), rd(state.reading(ReadingKey{})), dialogs(d), observer(o), surface(s), random(r),
+      shuffle_(pacer), significators_(pacer), cut_(s, pacer),
       autoDraw_(state, r, pacer, [this](int slot, int position) {
-          st.CurrentCard = position;
+          rd.CurrentCard = position;
           layFromRow(slot);
           clickPosition(position);
       }) {}
 
 TablePhase TableOperations::phase() const {
-    return st.phase;
+    return rd.phase;
 }
 
 void TableOperations::setPhase(TablePhase phase) {
-    st.phase = phase;
+    rd.phase = phase;
     observer.controlsChanged();
 }
 
 TablePhase TableOperations::drawingPhase() const {
     // Once a card of the complete spread is turned up, the row gives the additional card.
-    const bool drawing = st.CurrentCard < st.spp.count() || st.AdditAllowed;
+    const bool drawing = rd.CurrentCard < rd.spp.count() || rd.AdditAllowed;
     return drawing ? TablePhase::DrawingFromRow : TablePhase::Complete;
 }
 
 void TableOperations::settleDrawing() {
-    if (st.phase != TablePhase::DrawingFromRow && st.phase != TablePhase::Complete) return;
-    if (const TablePhase next = drawingPhase(); next != st.phase) setPhase(next);
+    if (rd.phase != TablePhase::DrawingFromRow && rd.phase != TablePhase::Complete) return;
+    if (const TablePhase next = drawingPhase(); next != rd.phase) setPhase(next);
 }
 
 Prompt TableOperations::firstCardPrompt() const {
     // A spread of significators alone has no ordinary position to ask for: it is complete.
-    return {Prompt::Kind::Position, st.spp.significators()};
+    return {Prompt::Kind::Position, rd.spp.significators()};
 }
 
 int TableOperations::slotOfCard(int card) const {
-    for (int k = 0; k < st.nc && k < MaxCards; ++k)
-        if (st.crd[k].number == card) return k;
+    for (int k = 0; k < rd.nc && k < MaxCards; ++k)
+        if (rd.crd[k].number == card) return k;
     return -1;
 }
 
 void TableOperations::stopAll() {
-    if (st.phase == TablePhase::Shuffling) setPhase(TablePhase::ReadyToShuffle);
+    if (rd.phase == TablePhase::Shuffling) setPhase(TablePhase::ReadyToShuffle);
     shuffle_.cancel();
     significators_.cancel();
     cut_.cancel();
@@ -75,48 +75,48 @@ void TableOperations::stopAll() {
 // --- Laying cards -------------------------------------------------------------------------
 
 void TableOperations::takeOffRow(int slot) {
-    st.crd[slot].x = TCard::OffTable;
-    st.crd[slot].y = TCard::OffTable;
+    rd.crd[slot].x = TCard::OffTable;
+    rd.crd[slot].y = TCard::OffTable;
     observer.tableChanged();
 }
 
 void TableOperations::layFromRow(int slot) {
-    TCard& card = st.crd[slot];
+    TCard& card = rd.crd[slot];
     takeOffRow(slot);
-    Spread& spp = st.spp;
-    if (st.CurrentCard < spp.count()) {
-        const int n = st.CurrentCard;
+    Spread& spp = rd.spp;
+    if (rd.CurrentCard < spp.count()) {
+        const int n = rd.CurrentCard;
         card.numberinspread = n;
-        ++st.CurrentCard;
+        ++rd.CurrentCard;
         spp.laid[n].card = card.number;
         spp.laid[n].chosen = true;
         spp.laid[n].reversed = card.reversed;
         observer.positionChanged(n);
         // Between significators the prompt stays as it is.
-        if (st.CurrentCard >= spp.significators())
-            st.controls.prompt = {Prompt::Kind::Position, std::min(st.CurrentCard, spp.count())};
+        if (rd.CurrentCard >= spp.significators())
+            rd.controls.prompt = {Prompt::Kind::Position, std::min(rd.CurrentCard, spp.count())};
         observer.controlsChanged();
         settleDrawing();
         return;
     }
     // The spread is complete: the card becomes the additional card.
-    st.AdditCard = card.number;
-    st.AdditReversed = card.reversed;
-    observer.additionalCardChanged();
+    rd.AdditCard = card.number;
+    rd.AdditReversed = card.reversed;
+    if (observer.showAdditionalCard()) rd.controls.additShown = true;
 }
 
 bool TableOperations::layCard(int position, int card, bool reversed) {
     const int slot = slotOfCard(card);
     if (slot < 0) return false;
-    st.crd[slot].reversed = reversed;
-    st.CurrentCard = position;
+    rd.crd[slot].reversed = reversed;
+    rd.CurrentCard = position;
     layFromRow(slot);
     clickPosition(position);
     return true;
 }
 
 void TableOperations::clickPosition(int i) {
-    Spread& spp = st.spp;
+    Spread& spp = rd.spp;
     if (i < 0 || i >= spp.count()) return;
     if (spp.laid[i].chosen) {
         if (spp.laid[i].opened) {
@@ -125,12 +125,12 @@ void TableOperations::clickPosition(int i) {
             return;
         }
         spp.laid[i].opened = true;
-        if (!spp.positions[i].significator) st.AdditAllowed = true;
+        if (!spp.positions[i].significator) rd.AdditAllowed = true;
         observer.positionChanged(i);
         settleDrawing();
         return;
     }
-    const bool byHand = st.phase == TablePhase::EnteringByHand;
+    const bool byHand = rd.phase == TablePhase::EnteringByHand;
     if (!byHand && !spp.positions[i].significator) return; // filled from the row
 
     TableDialogs::CardRequest request;
@@ -155,21 +155,21 @@ void TableOperations::clickPosition(int i) {
         }
         const int slot = slotOfCard(choice->card);
         if (slot >= 0) {
-            st.crd[slot].reversed = choice->reversed;
-            st.CurrentCard = i;
+            rd.crd[slot].reversed = choice->reversed;
+            rd.CurrentCard = i;
             layFromRow(slot);
             if (spp.positions[i].significator) significatorLaid();
-            if (byHand) st.controls.prompt = {Prompt::Kind::Input};
+            if (byHand) rd.controls.prompt = {Prompt::Kind::Input};
             observer.controlsChanged();
             clickPosition(i);
-        } else if (st.nc > 0) {
+        } else if (rd.nc > 0) {
             // A significator outside the cards in play (a court card with the Major Arcana only)
             // takes the place of the last card.
-            TCard& last = st.crd[std::min(st.nc, MaxCards) - 1];
+            TCard& last = rd.crd[std::min(rd.nc, MaxCards) - 1];
             last.number = choice->card;
             last.reversed = choice->reversed;
-            st.CurrentCard = i;
-            layFromRow(std::min(st.nc, MaxCards) - 1);
+            rd.CurrentCard = i;
+            layFromRow(std::min(rd.nc, MaxCards) - 1);
             clickPosition(i);
             significatorLaid();
             observer.controlsChanged();
@@ -177,41 +177,45 @@ void TableOperations::clickPosition(int i) {
         break;
     }
     if (spp.count() > 0 && spp.isFull()) {
-        st.controls.prompt = {Prompt::Kind::SpreadFilledByHand};
-        st.CurrentCard = spp.count();
+        rd.controls.prompt = {Prompt::Kind::SpreadFilledByHand};
+        rd.CurrentCard = spp.count();
         observer.controlsChanged();
         // Input ends with the last position.
-        if (st.phase == TablePhase::EnteringByHand) setPhase(drawingPhase());
+        if (rd.phase == TablePhase::EnteringByHand) setPhase(drawingPhase());
     }
 }
 
 void TableOperations::significatorLaid() {
-    st.AdditAllowed = false;
-    --st.signsneeded;
-    if (st.signsneeded > 0) {
-        st.controls.prompt = {Prompt::Kind::Significator};
+    rd.AdditAllowed = false;
+    --rd.signsneeded;
+    if (rd.signsneeded > 0) {
+        rd.controls.prompt = {Prompt::Kind::Significator};
     } else {
-        st.CurrentCard = st.spp.significators();
-        st.controls.prompt = firstCardPrompt();
+        rd.CurrentCard = rd.spp.significators();
+        rd.controls.prompt = firstCardPrompt();
     }
 }
 
 void TableOperations::openAdditionalCard() {
-    if (st.AdditCard >= 0)
-        dialogs.openMeaning(st.AdditCard, st.AdditReversed, st.text(Text::AdditionalCard));
+    if (rd.AdditCard >= 0)
+        dialogs.openMeaning(rd.AdditCard, rd.AdditReversed, st.text(Text::AdditionalCard));
+}
+
+void TableOperations::setComment(const QString& comment) {
+    st.setReadingComment(ReadingKey{}, comment);
 }
 
 // --- Starting a reading -------------------------------------------------------------------
 
 void TableOperations::readSpreadOntoTable() {
-    if (const Outcome read = ParseSpread(st.spp, st.folders, st.langu, st.sprName, st.windowWidth(),
+    if (const Outcome read = ParseSpread(rd.spp, st.folders, st.langu, rd.sprName, st.windowWidth(),
                                          st.ShowCardWidth);
         !read)
         dialogs.showMessage(failureMessage(st.text(Text::SpreadDamaged), read, st.texts));
-    st.signsneeded = st.spp.significators();
-    st.CurrentCard = 0;
-    st.controls.rowCursor = -1; // the keyboard starts afresh with the new spread
-    st.controls.mark = -1;
+    rd.signsneeded = rd.spp.significators();
+    rd.CurrentCard = 0;
+    rd.controls.rowCursor = -1; // the keyboard starts afresh with the new spread
+    rd.controls.mark = -1;
     observer.positionsRebuilt();
 }
 
@@ -238,12 +242,12 @@ bool TableOperations::spreadCanBeLaid(const QString& spread) {
 void TableOperations::clearTable() {
     stopAll();
     // The comment of the reading left behind does not go into the new one's reports.
-    if (!st.readingComment.isEmpty()) st.setReadingComment(QString());
-    st.autoDrawDue = false; // a pending automatic draw belongs to the reading left behind
+    if (!rd.readingComment.isEmpty()) st.setReadingComment(ReadingKey{}, QString());
+    rd.autoDrawDue = false; // a pending automatic draw belongs to the reading left behind
     observer.hideComments();
-    st.controls.spreadAreaShown = false;
-    st.controls.labelsShown = false;
-    st.controls.additShown = false;
+    rd.controls.spreadAreaShown = false;
+    rd.controls.labelsShown = false;
+    rd.controls.additShown = false;
     st.toggled = false; // the spread area goes back to its place
     st.cantoggle = false;
     // The old reading's buttons go with it: its cut cannot deal the new one.
@@ -254,44 +258,44 @@ void TableOperations::clearTable() {
 void TableOperations::chooseNewReading() {
     const auto chosen = dialogs.chooseSpread({st.text(Text::SelectSpread), false});
     if (!chosen) return;
-    const QString spread = chosen->isEmpty() ? st.sprName : *chosen;
+    const QString spread = chosen->isEmpty() ? rd.sprName : *chosen;
     // An empty catalogue with no spread chosen before has nothing to lay.
     if (spread.isEmpty() || !spreadCanBeLaid(spread)) return;
     startReading(spread);
 }
 
 void TableOperations::startReading(const QString& spread) {
-    st.sprName = spread;
+    rd.sprName = spread;
     clearTable();
-    st.spp.clear();
-    st.AdditAllowed = false;
-    if (!st.sprName.isEmpty()) readSpreadOntoTable();
+    rd.spp.clear();
+    rd.AdditAllowed = false;
+    if (!rd.sprName.isEmpty()) readSpreadOntoTable();
     chooseSignificators(0);
 }
 
 void TableOperations::chooseSignificators(int from) {
     int i = from;
-    while (i < st.spp.count() && !st.spp.positions[i].significator)
+    while (i < rd.spp.count() && !rd.spp.positions[i].significator)
         ++i;
-    if (i >= st.spp.count()) {
+    if (i >= rd.spp.count()) {
         // Every significator is chosen: the reading waits for the shuffle.
-        st.autoDrawDue = st.drawauto;
+        rd.autoDrawDue = st.drawauto;
         setPhase(TablePhase::ReadyToShuffle);
         return;
     }
-    if (st.phase != TablePhase::ChoosingSignificators) setPhase(TablePhase::ChoosingSignificators);
+    if (rd.phase != TablePhase::ChoosingSignificators) setPhase(TablePhase::ChoosingSignificators);
     significators_.after(timing::SignificatorWait, [this, i] {
-        st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
-        const int before = st.signsneeded;
+        rd.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
+        const int before = rd.signsneeded;
         const unsigned cancels = significators_.cancels();
         clickPosition(i);
         if (cancels != significators_.cancels()) return; // a new reading began meanwhile
-        if (st.signsneeded == before) {
+        if (rd.signsneeded == before) {
             // Cancelled: the reading cannot go on; a click on the table starts a new one.
             setPhase(TablePhase::NoReading);
             return;
         }
-        if (i == 0) st.CurQuer = st.spp.laid[0].card;
+        if (i == 0) st.CurQuer = rd.spp.laid[0].card;
         chooseSignificators(i + 1);
     });
 }
@@ -300,24 +304,24 @@ void TableOperations::enterByHand() {
     const auto chosen = dialogs.chooseSpread(
         {st.text(Text::SelectSpread) + st.text(Text::SelectSpreadForInput), false});
     if (!chosen) return;
-    const QString spread = chosen->isEmpty() ? st.sprName : *chosen;
+    const QString spread = chosen->isEmpty() ? rd.sprName : *chosen;
     if (spread.isEmpty() || !spreadCanBeLaid(spread)) return;
     startInput(spread);
 }
 
 void TableOperations::startInput(const QString& spread) {
-    st.sprName = spread;
+    rd.sprName = spread;
     clearTable();
-    st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
-    st.spp.clear();
-    st.AdditAllowed = false;
+    rd.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
+    rd.spp.clear();
+    rd.AdditAllowed = false;
     readSpreadOntoTable();
     prepareRow();
-    st.controls.additShown = false;
+    rd.controls.additShown = false;
     stopShuffle();
     deal(true);
     observer.hideComments();
-    st.controls.prompt = {Prompt::Kind::Input};
+    rd.controls.prompt = {Prompt::Kind::Input};
     observer.controlsChanged();
 }
 
@@ -325,10 +329,10 @@ void TableOperations::restore(const ReadingRecord& r) {
     // Whatever runs on the table now (a shuffle, a pending draw) belongs to the reading left
     // behind.
     stopAll();
-    st.autoDrawDue = false;
+    rd.autoDrawDue = false;
 
-    st.sprName = r.spread;
-    st.spp.clear();
+    rd.sprName = r.spread;
+    rd.spp.clear();
     readSpreadOntoTable();
 
     st.MajorOnly = r.cardsInPlay <= MajorOnlyAtMost;
@@ -346,39 +350,39 @@ void TableOperations::restore(const ReadingRecord& r) {
 
     // The row is laid out and dealt without a cut, then takes the file's order.
     const int c = r.cardsInPlay;
-    st.nc = c;
+    rd.nc = c;
     prepareRow();
-    st.controls.additShown = false;
+    rd.controls.additShown = false;
     observer.controlsChanged();
     stopShuffle();
     deal();
     for (int k = 0; k < c; ++k) {
-        st.crd[k].number = r.row[k].number;
-        st.crd[k].reversed = r.row[k].reversed;
+        rd.crd[k].number = r.row[k].number;
+        rd.crd[k].reversed = r.row[k].reversed;
     }
 
-    const int positions = std::min(int(r.positions.size()), st.spp.count());
+    const int positions = std::min(int(r.positions.size()), rd.spp.count());
     for (int k = 0; k < positions; ++k) {
         const ReadingCard& placed = r.positions[k];
         bool inRow = false;
         for (int slot = 0; slot < c; ++slot) {
-            if (st.crd[slot].number != placed.number) continue;
+            if (rd.crd[slot].number != placed.number) continue;
             inRow = true;
             layFromRow(slot);
         }
         if (!inRow && c < MaxCards) {
             // A card outside the cards in play is laid from the slot just past the row.
-            st.crd[c].number = placed.number;
-            st.crd[c].reversed = placed.reversed;
+            rd.crd[c].number = placed.number;
+            rd.crd[c].reversed = placed.reversed;
             layFromRow(c);
         }
         clickPosition(k);
     }
 
-    st.signsneeded = 0;
+    rd.signsneeded = 0;
     // A spread that has gained positions since leaves them empty, to be drawn from the row.
-    st.controls.prompt = st.CurrentCard < st.spp.count()
-                             ? Prompt{Prompt::Kind::Position, st.CurrentCard}
+    rd.controls.prompt = rd.CurrentCard < rd.spp.count()
+                             ? Prompt{Prompt::Kind::Position, rd.CurrentCard}
                              : Prompt{Prompt::Kind::ReadingOpened};
     st.cantoggle = true;
     observer.controlsChanged();
@@ -387,24 +391,24 @@ void TableOperations::restore(const ReadingRecord& r) {
         observer.hideComments();
     else
         observer.showComments(r.comment);
-    st.setReadingComment(r.comment);
+    st.setReadingComment(ReadingKey{}, r.comment);
     // Said once the table shows the reading with the deck it has now.
     if (deckMissing)
         dialogs.showMessage(st.text(Text::ReadingDeckMissing) + QStringLiteral(" '") + r.deck +
                             QStringLiteral("'."));
-    if (r.positionCount != st.spp.count()) dialogs.showMessage(st.text(Text::SpreadChangedSince));
+    if (r.positionCount != rd.spp.count()) dialogs.showMessage(st.text(Text::SpreadChangedSince));
 }
 
 // --- Shuffle, stop and the deal -----------------------------------------------------------
 
 void TableOperations::prepareRow() {
-    layOutRow(st.crd, st.nc, st.numberofextracards, st.windowWidth());
+    layOutRow(rd.crd, rd.nc, st.numberofextracards, st.windowWidth());
     random.reseed();
-    dealRandomOrder(st.crd, st.nc, st.UseReversed, random);
+    dealRandomOrder(rd.crd, rd.nc, st.UseReversed, random);
 }
 
 void TableOperations::shuffle() {
-    if (st.spp.significators() == 0) st.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
+    if (rd.spp.significators() == 0) rd.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
     prepareRow();
     observer.hideComments();
     st.toggled = false;
@@ -417,10 +421,10 @@ void TableOperations::shuffle() {
 }
 
 void TableOperations::shuffleFrame(double angle) {
-    if (st.phase != TablePhase::Shuffling) return;
-    shuffleExchanges(st.crd, st.nc, st.UseReversed, random);
+    if (rd.phase != TablePhase::Shuffling) return;
+    shuffleExchanges(rd.crd, rd.nc, st.UseReversed, random);
     shuffle_.after(timing::ShuffleFrame, [this, angle] {
-        if (st.phase != TablePhase::Shuffling) return;
+        if (rd.phase != TablePhase::Shuffling) return;
         surface.drawLargeBack(shuffleCardPosition(st.windowWidth(), st.windowHeight(), angle));
         surface.flushTable();
         shuffleFrame(angle + 0.1);
@@ -448,7 +452,7 @@ void TableOperations::cutOrDeal(int x, int y) {
         return;
     }
     if (!pileArea(st.windowWidth(), st.windowHeight()).contains(x, y)) return;
-    cut(cutPoint(x, st.windowWidth(), st.nc));
+    cut(cutPoint(x, st.windowWidth(), rd.nc));
 }
 
 void TableOperations::cut(int at) {
@@ -462,32 +466,32 @@ void TableOperations::cut(int at) {
 
 void TableOperations::finishCut(int at) {
     if (st.deck3piles)
-        cutIntoThreePiles(st.crd, st.nc, at);
+        cutIntoThreePiles(rd.crd, rd.nc, at);
     else
-        cutOnce(st.crd, st.nc, at);
+        cutOnce(rd.crd, rd.nc, at);
     deal();
 }
 
 void TableOperations::deal(bool byHand) {
     surface.fillTable(QRect(0, 0, st.windowWidth(), st.windowHeight())); // the wipe
-    st.controls.spreadAreaShown = true;
-    st.controls.prompt = firstCardPrompt();
+    rd.controls.spreadAreaShown = true;
+    rd.controls.prompt = firstCardPrompt();
     if (!byHand) {
         int count = 0;
-        const auto leaving = moveSignificatorsToEnds(st.crd, st.nc, st.spp, count);
+        const auto leaving = moveSignificatorsToEnds(rd.crd, rd.nc, rd.spp, count);
         for (int k = 0; k < count; ++k)
             takeOffRow(leaving[k]);
     }
-    st.controls.labelsShown = true;
+    rd.controls.labelsShown = true;
     st.cantoggle = true;
-    const bool automatic = !byHand && st.autoDrawDue;
+    const bool automatic = !byHand && rd.autoDrawDue;
     setPhase(byHand      ? TablePhase::EnteringByHand
              : automatic ? TablePhase::DrawingAutomatically
                          : drawingPhase());
     observer.tableChanged();
     if (automatic) {
         autoDraw_.start([this] {
-            st.autoDrawDue = false;
+            rd.autoDrawDue = false;
             setPhase(drawingPhase());
         });
     }
@@ -496,15 +500,15 @@ void TableOperations::deal(bool byHand) {
 // --- Clicks on the table ------------------------------------------------------------------
 
 void TableOperations::clickTable(int x, int y) {
-    switch (st.phase) {
+    switch (rd.phase) {
     case TablePhase::DrawingFromRow:
         // The keyboard's cursor card lies on top of its neighbours.
-        if (const int cursor = shownRowCursor(st); cursor >= 0 && st.crd[cursor].hit(x, y)) {
+        if (const int cursor = shownRowCursor(st); cursor >= 0 && rd.crd[cursor].hit(x, y)) {
             layFromRow(cursor);
             break;
         }
-        for (int k = std::min(st.nc, MaxCards) - 1; k >= 0; --k) {
-            if (st.crd[k].hit(x, y)) {
+        for (int k = std::min(rd.nc, MaxCards) - 1; k >= 0; --k) {
+            if (rd.crd[k].hit(x, y)) {
                 layFromRow(k);
                 break;
             }
@@ -544,8 +548,8 @@ void TableOperations::toggleMajorOnly() {
 
 void TableOperations::toggleDrawAutomatically() {
     st.drawauto = !st.drawauto;
-    if (st.phase == TablePhase::ReadyToShuffle || st.phase == TablePhase::Shuffling ||
-        st.phase == TablePhase::WaitingForCut)
+    if (rd.phase == TablePhase::ReadyToShuffle || rd.phase == TablePhase::Shuffling ||
+        rd.phase == TablePhase::WaitingForCut)
         dialogs.showMessage(
             st.text(st.drawauto ? Text::AutoDrawSwitchedOn : Text::AutoDrawSwitchedOff));
 }

@@ -11,6 +11,7 @@ namespace core {
 
 struct ProgramState;
 struct Prompt;
+struct ReadingInProgress;
 struct ReadingRecord;
 class Random;
 class TableDialogs;
@@ -19,9 +20,10 @@ class TableSurface;
 
 // The operations of a reading on the table: choosing a spread and its significators, shuffling,
 // cutting, dealing the row, laying cards into the spread, turning them up, the automatic draw,
-// manual input and laying a saved reading again. They act on the program state, ask the user
-// through `dialogs`, report changes to `observer` and draw the animations on `surface`. The
-// table's phase is changed here alone.
+// manual input and laying a saved reading again. They change the reading on the table (the
+// program state's ReadingInProgress, which everyone else only reads), ask the user through
+// `dialogs`, report changes to `observer` and draw the animations on `surface`. The table's phase
+// is changed here alone.
 class TableOperations {
 public:
     TableOperations(ProgramState& state, TableDialogs& dialogs, TableObserver& observer,
@@ -69,6 +71,9 @@ public:
     // up. The reading has been read and checked whole.
     void restore(const ReadingRecord& reading);
 
+    // The reading on the table has this comment now (it was saved with it).
+    void setComment(const QString& comment);
+
     // Stops every animation and paced sequence (the window is closing).
     void stopAll();
 
@@ -100,6 +105,7 @@ private:
     void clearTable();
 
     ProgramState& st;
+    ReadingInProgress& rd; // the reading on the table, changed here
     TableDialogs& dialogs;
     TableObserver& observer;
     TableSurface& surface;

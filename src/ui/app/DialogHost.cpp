@@ -55,7 +55,7 @@ std::optional<QString> DialogHost::chooseSpread(const SpreadRequest& request) {
     r.spreads = core::offeredSpreads(st.Spreads, st.folders, st.langu);
     for (const QString& name : r.spreads)
         r.displayNames << core::GiveSpreadName(st.texts, name);
-    r.current = st.sprName;
+    r.current = st.reading().sprName;
     r.ok = st.text(Text::Ok);
     r.cancel = st.text(Text::Cancel);
     r.emptyNotice =
@@ -69,7 +69,7 @@ std::optional<DialogHost::CardChoice> DialogHost::chooseCard(const CardRequest& 
     TForm11::Request r;
     r.caption = request.caption;
     r.position = request.position;
-    r.cards = core::selectCardEntries(request.inputList, st.nc, st.Strength11);
+    r.cards = core::selectCardEntries(request.inputList, st.reading().nc, st.Strength11);
     for (int card : r.cards)
         r.titles << (card >= 0 && card < core::MaxCards ? st.CdTitle[card] : QString());
     r.orientation = !request.significator;

@@ -174,7 +174,7 @@ MainMenu::MainMenu(QMenuBar* bar, TForm1& window) : QObject(bar), window_(window
 
 void MainMenu::run(const MenuEntry& e) {
     // While an animation that takes no input runs, only Exit does anything.
-    if (!core::phaseControls(window_.state().phase).busy || e.id == int(Command::Exit))
+    if (!core::phaseControls(window_.state().reading().phase).busy || e.id == int(Command::Exit))
         e.run(window_);
     showMarks(); // the marks always show the options as they are
 }

@@ -126,14 +126,14 @@ void TForm1::FormCreate() {
     // The marks follow the options whatever changed them: a menu command, or a reading opened
     // from the menu or the command line.
     connect(screen_, &TableScreen::controlsApplied, this, [this] {
-        menuBar()->setEnabled(!core::phaseControls(st.phase).busy);
+        menuBar()->setEnabled(!core::phaseControls(st.reading().phase).busy);
         menu_->showMarks();
     });
     connect(canvas_, &TableCanvas::mousePressed, this, [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::LeftButton) ops_->clickTable(at.x(), at.y());
     });
     connect(screen_->ScrollBox1, &SpreadAreaWidget::positionClicked, this, [this](int position) {
-        if (!core::phaseControls(st.phase).busy) ops_->clickPosition(position);
+        if (!core::phaseControls(st.reading().phase).busy) ops_->clickPosition(position);
     });
     connect(screen_->AdditImg, &ClickableImage::clicked, this, &TForm1::AdditClick);
     connect(screen_->SpeedButton1, &QToolButton::clicked, this, [this] { ops_->shuffle(); });
@@ -304,7 +304,7 @@ JournalContext TForm1::journalContext() const {
 
 void TForm1::openFromJournal(const QString& path) {
     // While an animation runs the table takes no command, from the menu or from the journal.
-    if (core::phaseControls(st.phase).busy) return;
+    if (core::phaseControls(st.reading().phase).busy) return;
     raise();
     activateWindow();
     readings_->openReading(path);

@@ -207,7 +207,7 @@ void TableScreen::retranslate(const core::InterfaceTexts& texts) {
 }
 
 bool TableScreen::columnShown() const {
-    return st.controls.labelsShown || st.controls.additShown;
+    return st.reading().controls.labelsShown || st.reading().controls.additShown;
 }
 
 void TableScreen::fitColumn() {
@@ -226,25 +226,25 @@ void TableScreen::fitColumn() {
 }
 
 void TableScreen::showSpreadAnew() {
-    for (int i = 0; i < st.spp.count(); ++i)
+    for (int i = 0; i < st.reading().spp.count(); ++i)
         ScrollBox1->renderPosition(i);
     ScrollBox1->applyTips();
-    if (st.controls.additShown) additionalCardChanged();
+    if (st.reading().controls.additShown) showAdditionalCard();
     controlsChanged();
 }
 
 void TableScreen::FormPaint() {
     TableScene scene;
     scene.colour = qcolor(st.backcolor);
-    if (core::rowDealt(st.phase)) {
+    if (core::rowDealt(st.reading().phase)) {
         // Every slot keeps its place in the scene, lying somewhere or not, so taking one card
         // away changes only that card's place.
-        for (int i = 0; i < st.nc && i < core::MaxCards; ++i)
-            scene.pictures.push_back({backs_.small(), st.crd[i].place()});
+        for (int i = 0; i < st.reading().nc && i < core::MaxCards; ++i)
+            scene.pictures.push_back({backs_.small(), st.reading().crd[i].place()});
         // The keyboard's cursor: its card on top of its neighbours, framed. The two pictures
         // always close the scene, lying nowhere while the cursor is hidden.
         const int cursor = core::shownRowCursor(st);
-        const QRect card = cursor >= 0 ? st.crd[cursor].place() : QRect();
+        const QRect card = cursor >= 0 ? st.reading().crd[cursor].place() : QRect();
         scene.pictures.push_back({backs_.small(), card});
         // Drawn when a row is first laid: the table at start shows none.
         if (cursorMark_.isNull()) cursorMark_ = rowCursorMark();
@@ -260,8 +260,8 @@ void TableScreen::FormPaint() {
 }
 
 void TableScreen::controlsChanged() {
-    const core::TableControls& c = st.controls;
-    const core::PhaseControls buttons = core::phaseControls(st.phase);
+    const core::TableControls& c = st.reading().controls;
+    const core::PhaseControls buttons = core::phaseControls(st.reading().phase);
     SpeedButton1->setVisible(buttons.shuffleShown);
     SpeedButton2->setVisible(buttons.stopShown);
     SpeedButton2->setEnabled(buttons.stopEnabled);
@@ -275,13 +275,13 @@ void TableScreen::controlsChanged() {
     Label1->setVisible(c.labelsShown);
     Label2->setVisible(c.labelsShown);
     Label4->setText(labels.majorOnly);
-    Label4->setVisible(!core::rowDealt(st.phase));
+    Label4->setVisible(!core::rowDealt(st.reading().phase));
     AdditImg->setVisible(c.additShown);
     AdditCaption->setVisible(c.additShown);
     placeColumn();
     ScrollBox1->applyPlace();
     ScrollBox1->setMark(core::shownMark(st));
-    AdditImg->setMarked(core::shownMark(st) == st.spp.count());
+    AdditImg->setMarked(core::shownMark(st) == st.reading().spp.count());
     keepKeyFocus();
     tellAccessibility();
     emit controlsApplied();
@@ -311,14 +311,15 @@ void TableScreen::placeColumn() {
         std::clamp(Label1->heightForWidth(g.label1.width()), 0, g.label1.height());
     Label1->setGeometry(QRect(g.label1.topLeft(), QSize(g.label1.width(), nameHeight)));
     const int promptTop = g.label1.top() + nameHeight + 10;
-    const int promptBottom = st.controls.additShown ? g.additCaption.top() - 8 : g.label2.bottom();
+    const int promptBottom =
+        st.reading().controls.additShown ? g.additCaption.top() - 8 : g.label2.bottom();
     Label2->setGeometry(
         QRect(g.label2.left(), promptTop, g.label2.width(), std::max(0, promptBottom - promptTop)));
 }
 
 void TableScreen::keepKeyFocus() {
     QWidget* focused = window_->focusWidget();
-    if (st.phase == core::TablePhase::Shuffling && focused == SpeedButton1 &&
+    if (st.reading().phase == core::TablePhase::Shuffling && focused == SpeedButton1 &&
         SpeedButton2->isEnabled()) {
         SpeedButton2->setFocus(Qt::TabFocusReason);
         return;
@@ -351,14 +352,15 @@ void TableScreen::tipsChanged() {
     ScrollBox1->applyTips();
 }
 
-void TableScreen::additionalCardChanged() {
-    const QImage face = pictures_.picture(st.folders.cardPicture(st.DeskName, st.AdditCard),
-                                          AdditImg->size(), st.AdditReversed);
-    if (face.isNull()) return;
+bool TableScreen::showAdditionalCard() {
+    const core::ReadingInProgress& reading = st.reading();
+    const QImage face = pictures_.picture(st.folders.cardPicture(st.DeskName, reading.AdditCard),
+                                          AdditImg->size(), reading.AdditReversed);
+    if (face.isNull()) return false;
     AdditImg->setPixmap(QPixmap::fromImage(face));
-    st.controls.additShown = true;
     AdditImg->show();
     AdditImg->raise();
+    return true;
 }
 
 void TableScreen::tableChanged() {

@@ -53,7 +53,7 @@ public:
     void positionsRebuilt() override;
     void positionChanged(int position) override;
     void tipsChanged() override;
-    void additionalCardChanged() override;
+    bool showAdditionalCard() override;
     void tableChanged() override;
     void hideComments() override;
     void showComments(const QString& comment) override;

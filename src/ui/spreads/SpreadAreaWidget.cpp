@@ -41,8 +41,8 @@ void SpreadAreaWidget::rebuild() {
     }
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    const auto layout =
-        core::spreadAreaLayout(st.spp, st.windowWidth(), st.ShowCardWidth, st.ShowCardHeight);
+    const auto layout = core::spreadAreaLayout(st.reading().spp, st.windowWidth(), st.ShowCardWidth,
+                                               st.ShowCardHeight);
     for (int i = 0; i < layout.positions.size(); ++i) {
         auto* image = new PositionImage(i, content_);
         crdbmp[i] = image;
@@ -59,7 +59,7 @@ void SpreadAreaWidget::rebuild() {
 }
 
 QImage SpreadAreaWidget::shownPicture(int i) {
-    const core::Spread& spp = st.spp;
+    const core::Spread& spp = st.reading().spp;
     if (i < 0 || i >= spp.count() || i >= core::MaxCards || !crdbmp[i] || !spp.laid[i].chosen ||
         !spp.laid[i].opened)
         return QImage();
@@ -73,7 +73,7 @@ void SpreadAreaWidget::renderPosition(int i) {
     if (!image) return;
     QPixmap picture(image->size());
     QPainter p(&picture);
-    core::drawPosition(p, picture.rect(), st.spp, i, positionSources());
+    core::drawPosition(p, picture.rect(), st.reading().spp, i, positionSources());
     p.end();
     image->setPixmap(picture);
     const core::AccessibleText said = core::positionAccessible(st, i);
@@ -101,14 +101,17 @@ core::PositionSources SpreadAreaWidget::positionSources() const {
 void SpreadAreaWidget::repaintEmptyPositions() {
     for (int i = 0; i < core::MaxCards; ++i) {
         if (!crdbmp[i]) continue;
-        if (core::rowDealt(st.phase) && (i >= st.spp.count() || st.spp.laid[i].chosen)) continue;
+        if (core::rowDealt(st.reading().phase) &&
+            (i >= st.reading().spp.count() || st.reading().spp.laid[i].chosen))
+            continue;
         renderPosition(i);
     }
 }
 
 void SpreadAreaWidget::applyTips() {
-    for (int i = 0; i < st.spp.count() && i < core::MaxCards; ++i)
-        if (crdbmp[i]) crdbmp[i]->setToolTip(st.usetips ? st.spp.positionTitle(i) : QString());
+    for (int i = 0; i < st.reading().spp.count() && i < core::MaxCards; ++i)
+        if (crdbmp[i])
+            crdbmp[i]->setToolTip(st.usetips ? st.reading().spp.positionTitle(i) : QString());
 }
 
 void SpreadAreaWidget::applyTableColor() {

@@ -3,8 +3,10 @@
 //     same 79 pictures,
 //   - the HTML page, the PDF and the Writer document of a 10-card Celtic Cross with every option
 //     on, each from OK in the print settings to the report made; the Writer document with the
-//     office not yet running (cold) and already running (warm), beside the time the same office
-//     takes to start and convert a one-line text file to a Writer document,
+//     office not yet running (cold), beside the time the same office takes to start and convert a
+//     one-line text file to a Writer document; with the office running and its document prepared
+//     while the print settings were open (as a user meets it), and with the office running but
+//     no document prepared; for the last two the time each call to the office takes,
 //   - the size of each report and of its pictures,
 //   - the longest time the window did not handle events while each report was made.
 //   bench_reports <deck folder> [language] [folder to keep the reports in]
@@ -36,15 +38,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
-
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -93,6 +98,102 @@ qint64 folderBytes(const QString& folder) {
     return all;
 }
 
+// The program's office, timing every call made to it; the document prepared ahead can be left out.
+class TimedOffice final : public platform::office::OfficeBridge {
+public:
+    explicit TimedOffice(std::shared_ptr<OfficeBridge> office) : office_(std::move(office)) {}
+
+    std::atomic_bool preparing = true; // whether documents are prepared ahead
+    std::atomic_int preparationsStarted = 0;
+    std::atomic_int preparationsRunning = 0;
+
+    // Milliseconds and number of calls per call name, since the last reset.
+    std::map<std::string, std::pair<double, int>> calls() {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    void resetCalls() {
+        std::lock_guard lock(mutex_);
+        calls_.clear();
+    }
+
+    void createDesktop() override {
+        timed("createDesktop", [&] { office_->createDesktop(); });
+    }
+    void loadComponentFromURL(const QUrl& url, bool hidden) override {
+        timed("loadComponentFromURL", [&] { office_->loadComponentFromURL(url, hidden); });
+    }
+    void prepareDocument(const QLocale& language) override {
+        ++preparationsStarted;
+        ++preparationsRunning;
+        try {
+            if (preparing) office_->prepareDocument(language);
+        } catch (...) {
+            --preparationsRunning;
+            throw;
+        }
+        --preparationsRunning;
+    }
+    void createBitmapTable() override {
+        timed("createBitmapTable", [&] { office_->createBitmapTable(); });
+    }
+    void setDocumentLanguage(const QLocale& l) override {
+        timed("setDocumentLanguage", [&] { office_->setDocumentLanguage(l); });
+    }
+    void getText() override {
+        timed("getText", [&] { office_->getText(); });
+    }
+    void appendTextPortion(const QString& t, const QVariantMap& p) override {
+        timed("appendTextPortion", [&] { office_->appendTextPortion(t, p); });
+    }
+    void createGraphicObject() override {
+        timed("createGraphicObject", [&] { office_->createGraphicObject(); });
+    }
+    void insertByName(const QString& n, const QUrl& p) override {
+        timed("insertByName", [&] { office_->insertByName(n, p); });
+    }
+    void setGraphicProperties(const QVariantMap& p) override {
+        timed("setGraphicProperties", [&] { office_->setGraphicProperties(p); });
+    }
+    void setGraphicFromTable(const QString& n) override {
+        timed("setGraphicFromTable", [&] { office_->setGraphicFromTable(n); });
+    }
+    void appendTextContent() override {
+        timed("appendTextContent", [&] { office_->appendTextContent(); });
+    }
+    void removeByName(const QString& n) override {
+        timed("removeByName", [&] { office_->removeByName(n); });
+    }
+    void storeAsURL(const QUrl& u) override {
+        timed("storeAsURL", [&] { office_->storeAsURL(u); });
+    }
+    void showDocument() override {
+        timed("showDocument", [&] { office_->showDocument(); });
+    }
+    void closeDocument() noexcept override { office_->closeDocument(); }
+    void release() noexcept override { office_->release(); }
+    void cancel() noexcept override { office_->cancel(); }
+    void shutDown() noexcept override { office_->shutDown(); }
+    void endLeftOffice() noexcept override { office_->endLeftOffice(); }
+
+private:
+    template <class Call> void timed(const char* name, Call&& call) {
+        QElapsedTimer t;
+        t.start();
+        const auto count = qScopeGuard([&] {
+            std::lock_guard lock(mutex_);
+            auto& [ms, n] = calls_[name];
+            ms += t.nsecsElapsed() / 1e6;
+            ++n;
+        });
+        call();
+    }
+
+    std::shared_ptr<OfficeBridge> office_;
+    std::mutex mutex_;
+    std::map<std::string, std::pair<double, int>> calls_;
+};
+
 struct Quiet : core::ReportProgress {
     void step(core::ReportStep) override {}
 };
@@ -117,13 +218,14 @@ void layReading(ui::TForm1& w, const QString& spread, const std::vector<int>& ca
 }
 
 // Print with every option on through the real dialog; the time from OK to the report made, and
-// the longest pause in the window's events meanwhile.
+// the longest pause in the window's events meanwhile. `beforeOk` runs while the dialog is open,
+// its choices made.
 struct Printed {
     double ms = 0;
     qint64 longestPause = 0;
 };
 
-Printed print(ui::TForm1& w, int kind) {
+Printed print(ui::TForm1& w, int kind, const std::function<void()>& beforeOk = {}) {
     QElapsedTimer sinceOk;
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<ui::TForm18*>(QApplication::activeModalWidget());
@@ -133,6 +235,7 @@ Printed print(ui::TForm1& w, int kind) {
         d->picturesButton->setChecked(true);
         d->CheckBox2->setChecked(true);
         d->CheckBox3->setChecked(true);
+        if (beforeOk) beforeOk();
         sinceOk.start();
         d->Button1->click();
     });
@@ -175,7 +278,7 @@ int main(int argc, char* argv[]) {
     bench::writeSpread(dir.spread("All79"), 79, 10);
 
     auto shell = std::make_shared<NoShell>();
-    std::shared_ptr<platform::office::OfficeBridge> office;
+    std::shared_ptr<TimedOffice> office;
     ui::TForm1::Options options;
     options.tarotDir = dir.path();
     options.settingsFile = dir.settings();
@@ -188,7 +291,7 @@ int main(int argc, char* argv[]) {
 #ifdef QUORVANE_OFFICE_MODULE
         o.moduleFile = QStringLiteral(QUORVANE_OFFICE_MODULE);
 #endif
-        office = platform::office::makeOfficeBridge(o);
+        office = std::make_shared<TimedOffice>(platform::office::makeOfficeBridge(o));
         return office;
     };
     ui::TForm1 w(options);
@@ -265,13 +368,55 @@ int main(int argc, char* argv[]) {
         converts.push_back(officeConvertMs(officeProfile, work));
     const double convert = median(converts);
     const Printed cold = print(w, 1);
-    const Printed warm = print(w, 1);
     std::printf("Writer document, office not running: %.0f ms (the office's own start and "
                 "conversion of a one-line text: median %.0f ms; ratio %.2f), longest pause of the "
                 "window %lld ms\n",
                 cold.ms, convert, cold.ms / convert, cold.longestPause);
-    std::printf("Writer document, office running: %.0f ms, longest pause of the window %lld ms\n",
-                warm.ms, warm.longestPause);
+
+    // With the office running: three documents as a user meets them, the print settings open long
+    // enough for the document to be prepared, then three with no document prepared.
+    constexpr int Runs = 3;
+    const auto officeRuns = [&](bool prepared) {
+        std::vector<double> ms;
+        qint64 longestPause = 0;
+        if (office) office->resetCalls();
+        for (int run = 0; run < Runs; ++run) {
+            bench::wait(1000); // the document prepared after the last one is ready by now
+            const int before = office ? int(office->preparationsStarted) : 0;
+            const Printed p = print(w, 1, [&] {
+                if (!office) return;
+                if (prepared)
+                    bench::waitUntil([&] {
+                        return office->preparationsStarted > before &&
+                               office->preparationsRunning == 0;
+                    });
+                // The last prepared document is used now; none is prepared after it.
+                if (prepared && run == Runs - 1) office->preparing = false;
+            });
+            ms.push_back(p.ms);
+            longestPause = std::max(longestPause, p.longestPause);
+        }
+        std::printf("Writer document, office running, %s: median %.0f ms (%.0f-%.0f), longest "
+                    "pause of the window %lld ms\n",
+                    prepared ? "its document prepared while the print settings were open"
+                             : "no document prepared",
+                    median(ms), *std::min_element(ms.begin(), ms.end()),
+                    *std::max_element(ms.begin(), ms.end()), longestPause);
+        if (!office) return;
+        double all = 0;
+        QStringList each;
+        for (const auto& [name, time] : office->calls()) {
+            all += time.first;
+            each << QStringLiteral("%1 %2x %3")
+                        .arg(QString::fromStdString(name))
+                        .arg(time.second / Runs)
+                        .arg(time.first / Runs, 0, 'f', 1);
+        }
+        std::printf("  calls to the office per document: %.0f ms (%s)\n", all / Runs,
+                    qPrintable(each.join(QStringLiteral(", "))));
+    };
+    officeRuns(true);
+    officeRuns(false);
     const QStringList documents =
         QDir(dir.filePath("Saved")).entryList({"*.odt"}, QDir::Files, QDir::Time);
     if (!documents.isEmpty()) {
@@ -279,7 +424,7 @@ int main(int argc, char* argv[]) {
                     QFileInfo(dir.filePath("Saved/" + documents.first())).size() / 1e6);
         if (!prefix.isEmpty()) keep(dir.filePath("Saved/" + documents.first()), prefix + ".odt");
     }
-    if (documents.size() < 2)
+    if (documents.size() < 1 + 2 * Runs)
         std::printf("the Writer document failed: is LibreOffice installed?\n");
     if (office) office->shutDown();
     w.close();

@@ -41,6 +41,9 @@ struct FakeOffice : platform::office::OfficeBridge {
                    .arg(url.toString(QUrl::FullyEncoded), hidden ? "hidden" : "visible"));
         if (hidden) documentOpen = true;
     }
+    void prepareDocument(const QLocale& language) override {
+        record(QStringLiteral("prepareDocument ") + language.name());
+    }
     void createBitmapTable() override { record(QStringLiteral("createBitmapTable")); }
     void setDocumentLanguage(const QLocale& language) override {
         record(QStringLiteral("language ") + language.name());

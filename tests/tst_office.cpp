@@ -113,6 +113,24 @@ Content readContent(const QByteArray& xml) {
     return content;
 }
 
+// The language of a document's default paragraph style, as "de-DE".
+QString defaultLanguage(const QString& document) {
+    QXmlStreamReader styles(unzipped(document, "styles.xml"));
+    bool inDefault = false;
+    QString found;
+    while (!styles.atEnd()) {
+        styles.readNext();
+        if (styles.isStartElement() &&
+            styles.qualifiedName() == QLatin1String("style:default-style"))
+            inDefault = styles.attributes().value("style:family") == QLatin1String("paragraph");
+        if (inDefault && styles.isStartElement() &&
+            styles.qualifiedName() == QLatin1String("style:text-properties"))
+            found = styles.attributes().value("fo:language").toString() + u'-' +
+                    styles.attributes().value("fo:country").toString();
+    }
+    return found;
+}
+
 // An office that is made to fail in the middle of the export, before the n-th inserted text.
 struct Sabotage : OfficeBridge {
     UnoOffice& office;
@@ -123,6 +141,7 @@ struct Sabotage : OfficeBridge {
 
     void createDesktop() override { office.createDesktop(); }
     void loadComponentFromURL(const QUrl& u, bool h) override { office.loadComponentFromURL(u, h); }
+    void prepareDocument(const QLocale& l) override { office.prepareDocument(l); }
     void createBitmapTable() override { office.createBitmapTable(); }
     void setDocumentLanguage(const QLocale& l) override { office.setDocumentLanguage(l); }
     void getText() override { office.getText(); }
@@ -305,20 +324,7 @@ private slots:
         SilentProgress progress;
         const ReportOutcome outcome = ExportinOpenOf(r, *office, progress);
         QCOMPARE(outcome.failure, ReportOutcome::Failure::None);
-        QXmlStreamReader styles(unzipped(outcome.file, "styles.xml"));
-        bool inDefault = false;
-        QString found;
-        while (!styles.atEnd()) {
-            styles.readNext();
-            if (styles.isStartElement() &&
-                styles.qualifiedName() == QLatin1String("style:default-style"))
-                inDefault = styles.attributes().value("style:family") == QLatin1String("paragraph");
-            if (inDefault && styles.isStartElement() &&
-                styles.qualifiedName() == QLatin1String("style:text-properties"))
-                found = styles.attributes().value("fo:language").toString() + u'-' +
-                        styles.attributes().value("fo:country").toString();
-        }
-        QCOMPARE(found, language + u'-' + country);
+        QCOMPARE(defaultLanguage(outcome.file), language + u'-' + country);
     }
 
     // A second document goes to the office that is already running, under a name of its own.
@@ -329,6 +335,51 @@ private slots:
         QCOMPARE(outcome.failure, ReportOutcome::Failure::None);
         QVERIFY(outcome.file.startsWith(dir.path() + "/Saved/13.12.2026 - The Question ("));
         QCOMPARE(office->officeProcessGroup(), group);
+    }
+
+    // A document prepared ahead is the one the next export builds and shows: no other is
+    // loaded, none stays hidden. Prepared in German, it is given the reading's language.
+    void preparedDocumentIsUsed() {
+        SilentProgress progress;
+        QVERIFY(ExportinOpenOf(smallReading(), *office, progress).failure ==
+                ReportOutcome::Failure::None); // the office runs
+        const int before = office->openDocumentCount();
+        office->prepareDocument(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(office->openDocumentCount(), before + 1);
+        office->prepareDocument(QLocale(QLocale::German, QLocale::Germany)); // kept, not another
+        QCOMPARE(office->openDocumentCount(), before + 1);
+        const ReportOutcome outcome = ExportinOpenOf(smallReading(), *office, progress);
+        QCOMPARE(outcome.failure, ReportOutcome::Failure::None);
+        QCOMPARE(office->openDocumentCount(), before + 1);
+        QCOMPARE(defaultLanguage(outcome.file), QStringLiteral("en-GB"));
+        QVERIFY(readContent(unzipped(outcome.file, "content.xml")).find("Card 3"));
+    }
+
+    // A prepared document the office no longer holds is replaced and the export succeeds: one
+    // closed behind the program's back (here by another copy of the program that reaches the
+    // same office), or lost with the office itself.
+    void lostPreparedDocument_data() {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("closed behind the program's back") << false;
+        QTest::newRow("office killed") << true;
+    }
+    void lostPreparedDocument() {
+        QFETCH(bool, killed);
+        office->prepareDocument(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const qint64 group = office->officeProcessGroup();
+        if (killed) {
+            endOffice(*office);
+            QVERIFY(groupEnds(group));
+        } else {
+            UnoOffice other(options("main"));
+            other.createDesktop(); // closes what it finds hidden
+        }
+        SilentProgress progress;
+        const int before = killed ? 0 : office->openDocumentCount();
+        const ReportOutcome outcome = ExportinOpenOf(smallReading(), *office, progress);
+        QCOMPARE(outcome.failure, ReportOutcome::Failure::None);
+        QVERIFY(readContent(unzipped(outcome.file, "content.xml")).find("Card 3"));
+        QCOMPARE(office->openDocumentCount(), before + 1);
     }
 
     // The office of an earlier run, still holding its document, serves the next run too.

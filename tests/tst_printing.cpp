@@ -10,6 +10,7 @@
 #include "core/app/TableOperations.h"
 #include "core/lang/TextIds.h"
 #include "core/output/ReportFolder.h"
+#include "core/output/WriterExport.h"
 #include "platform/Clock.h"
 #include "platform/ShellOpener.h"
 #include "ui/app/TableFrm.h"
@@ -270,15 +271,26 @@ private slots:
     }
 
     // Choosing the Writer kind starts the office before OK.
-    void writerKindStartsTheOffice() {
-        int prepared = 0;
-        command->prepareOffice = [&] { ++prepared; };
+    // The office and a document in it are readied, in the interface language, when the print
+    // settings show the Writer kind, and again after each Writer document for the next one.
+    void writerKindPreparesTheOffice() {
+        QStringList prepared;
+        command->prepareOffice = [&](const QLocale& language) { prepared << language.name(); };
+        st.langu = "German";
+        const QString german = documentLanguage("German").name();
         reports.answer.reset();
         command->print();
-        QCOMPARE(prepared, 0);
+        QCOMPARE(prepared, QStringList());
         reports.writerChosen = true;
         command->print();
-        QCOMPARE(prepared, 1);
+        QCOMPARE(prepared, QStringList{german});
+        reports.answer = settings(PrintSettings::Writer);
+        command->print();
+        QCOMPARE(prepared, QStringList(3, german));
+        // After a document that failed the next dialog readies the office again.
+        office->failAt = "storeAsURL";
+        command->print();
+        QCOMPARE(prepared.size(), 4);
     }
 
     void failuresAreTold_data() {

@@ -56,7 +56,7 @@ void PrintCommand::print() {
     }
     const PrintSettings current = st.print;
     const std::optional<PrintSettings> chosen = reports_.choosePrintSettings(current, [this] {
-        if (prepareOffice) prepareOffice();
+        if (prepareOffice) prepareOffice(documentLanguage(st.langu));
     });
     if (!chosen) return;
     st.print = *chosen;
@@ -178,11 +178,14 @@ ReportOutcome PrintCommand::make(const ReportRequest& request) {
             return failed;
         }
         // Cancel ends the office's call at once: the office may hang.
-        return reports_.runReport(
+        const ReportOutcome outcome = reports_.runReport(
             [&request, office](ReportProgress& progress) {
                 return ExportinOpenOf(request, *office, progress);
             },
             [office] { office->cancel(); });
+        if (outcome.failure == ReportOutcome::Failure::None && prepareOffice)
+            prepareOffice(documentLanguage(request.langu));
+        return outcome;
     }
     }
 }

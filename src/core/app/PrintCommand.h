@@ -2,6 +2,8 @@
 
 #include "core/output/ReportRequest.h"
 
+#include <QLocale>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,8 +46,9 @@ public:
     std::function<int()> pixelsPerInch; // the screen's logical pixels per inch
     // The picture of position i as the table shows it (null when it has none).
     std::function<QImage(int)> shownPicture;
-    // Starts the office in the background, when the print settings show the Writer kind.
-    std::function<void()> prepareOffice;
+    // Readies the office and a document in it, in the language given, in the background: when
+    // the print settings show the Writer kind, and again after each Writer document for the next.
+    std::function<void(const QLocale&)> prepareOffice;
 
     // Asks for the print settings, then makes the chosen report of the reading on the table.
     void print();

@@ -28,14 +28,23 @@ public:
     // office when it is not running yet.
     virtual void createDesktop() = 0;
     // desktop.loadComponentFromURL(url, "_blank", 0, [Hidden = hidden]): the new document, built
-    // out of sight.
+    // out of sight. A new hidden Writer document ("private:factory/swriter") is the one
+    // prepareDocument loaded ahead when the office still holds it, else loaded now.
     virtual void loadComponentFromURL(const QUrl& url, bool hidden) = 0;
-    // document.createInstance("com.sun.star.drawing.BitmapTable")
+    // createDesktop, then desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0,
+    // [Hidden = true]), createBitmapTable, setDocumentLanguage(language) and getText ahead of
+    // time: an empty hidden document kept for the next document built, so that it begins at
+    // once. Nothing when one is kept already or a document is being built. A document kept and
+    // never used is closed at shutDown; it is never shown.
+    virtual void prepareDocument(const QLocale& language) = 0;
+    // document.createInstance("com.sun.star.drawing.BitmapTable"); nothing when the document was
+    // prepared with it
     virtual void createBitmapTable() = 0;
     // document.createInstance("com.sun.star.text.Defaults").setPropertyValue("CharLocale", ...):
-    // the language of the document's text, which its default style carries
+    // the language of the document's text, which its default style carries; nothing when the
+    // document was prepared in that language
     virtual void setDocumentLanguage(const QLocale& language) = 0;
-    // text = document.getText()
+    // text = document.getText(); nothing when the document was prepared with it
     virtual void getText() = 0;
     // text.appendTextPortion(text, properties): the text added at the end of the document with its
     // character and paragraph properties, in one call. Every CR in the text starts a new
@@ -56,7 +65,9 @@ public:
     virtual void appendTextContent() = 0;
     // bitmap table.removeByName(name)
     virtual void removeByName(const QString& name) = 0;
-    // document.storeAsURL(url, []): the document is stored and from then on belongs to that file
+    // document.storeAsURL(url, []): the document is stored and from then on belongs to that
+    // file. Until then the office holds its views still (document.lockControllers() when it is
+    // loaded, unlockControllers() now), so it is laid out once rather than after every call.
     virtual void storeAsURL(const QUrl& url) = 0;
     // frame.getContainerWindow().setVisible(true) and toFront(), with the document's frame: the
     // document just stored is shown to the user, who keeps it; the bridge lets go of it

@@ -26,10 +26,10 @@ void OfficeKeeper::endLeftOffice(bool profileExists) {
     if (profileExists) inBackground([](OfficeBridge& office) { office.endLeftOffice(); });
 }
 
-void OfficeKeeper::prepare() {
-    inBackground([](OfficeBridge& office) {
+void OfficeKeeper::prepare(const QLocale& language) {
+    inBackground([language](OfficeBridge& office) {
         try {
-            office.createDesktop();
+            office.prepareDocument(language);
         } catch (const OfficeError&) {
             // The document will try again and tell the user.
         }

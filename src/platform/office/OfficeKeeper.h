@@ -26,8 +26,9 @@ public:
     // At start-up, when the office's profile is there (the office was used before): ends, in the
     // background, an office a killed run left behind.
     void endLeftOffice(bool profileExists);
-    // Starts the office in the background, so that a document finds it ready.
-    void prepare();
+    // Starts the office in the background and loads an empty hidden document into it, its text
+    // in `language`, so that the next document finds both ready.
+    void prepare(const QLocale& language);
     // The program ends: waits for the background work (every wait of which is bounded), then
     // ends an office this program started that holds no document of the user's.
     void shutDown();

@@ -11,6 +11,7 @@ class NoOffice final : public OfficeBridge {
 public:
     void createDesktop() override { fail(); }
     void loadComponentFromURL(const QUrl&, bool) override { fail(); }
+    void prepareDocument(const QLocale&) override { fail(); }
     void createBitmapTable() override { fail(); }
     void setDocumentLanguage(const QLocale&) override { fail(); }
     void getText() override { fail(); }

@@ -42,9 +42,11 @@
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XChangesBatch.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -127,6 +129,9 @@ void setProperties(const Reference<uno::XInterface>& object, const uno::Sequence
         each->setPropertyValue(names[i], values[i]);
 }
 
+// What loadComponentFromURL opens as a new, empty Writer document.
+const OUString NewWriterDocument("private:factory/swriter");
+
 uno::Sequence<css::beans::PropertyValue> hiddenArgument(bool hidden) {
     css::beans::PropertyValue hiddenValue;
     hiddenValue.Name = "Hidden";
@@ -190,6 +195,20 @@ struct UnoOffice::State {
     Reference<css::text::XTextAppend> append;
     Reference<css::text::XTextContentAppend> appendContent;
     Reference<css::beans::XPropertySet> graphic;
+    QString language; // the language the document's text was given (QLocale::name)
+    // Whether a document is being built: no other is prepared meanwhile.
+    std::atomic_bool building = false;
+
+    // The empty hidden Writer document loaded ahead for the next document, with the parts of it
+    // that the document reaches (under `reaching`).
+    struct Prepared {
+        Reference<css::lang::XComponent> document;
+        Reference<css::lang::XMultiServiceFactory> factory;
+        Reference<css::container::XNameContainer> bitmaps;
+        Reference<css::text::XTextAppend> append;
+        Reference<css::text::XTextContentAppend> appendContent;
+        QString language;
+    } prepared;
 
     // The watchdog: a call still running at its deadline cuts the connection and ends the office.
     std::mutex mutex;
@@ -285,6 +304,8 @@ struct UnoOffice::State {
     }
 
     void forgetDocument() {
+        building = false;
+        language.clear();
         graphic.clear();
         appendContent.clear();
         append.clear();
@@ -295,6 +316,7 @@ struct UnoOffice::State {
 
     void dropConnection() {
         forgetDocument();
+        prepared = {};
         desktop.clear();
         ob.clear();
         remote.clear();
@@ -307,6 +329,98 @@ struct UnoOffice::State {
         bridge.clear();
         std::lock_guard lock(mutex);
         connection.clear();
+    }
+
+    // Reaches the office: the one this bridge started for an earlier document answers at once;
+    // one that ended or stopped answering is replaced by a new one. Under `reaching`.
+    void reachOffice() {
+        markUser();
+        if (ob.is()) {
+            try {
+                guarded("createDesktop", 5000, [&] { reachDesktop(); });
+                return;
+            } catch (const OfficeError&) {
+                dropConnection();
+                std::lock_guard lock(mutex);
+                cutLocked();
+            }
+        }
+        forgetDocument();
+        // An office started by an earlier run, still holding a document the user kept open,
+        // listens on the same pipe.
+        bool reached = false;
+        try {
+            guarded("createDesktop", 5000, [&] {
+                reached = openConnection();
+                if (!reached) return;
+                reachDesktop();
+                // What a cancelled or killed build left hidden in it goes.
+                closeAbandoned(documents());
+            });
+        } catch (const OfficeError&) {
+            dropConnection();
+            reached = false;
+        }
+        if (reached) return;
+        if (isCancelled()) throw OfficeError("createDesktop: cancelled");
+        startOffice();
+        const auto until = Clock::now() + std::chrono::milliseconds(options.startTimeoutMs);
+        guarded("createDesktop", options.startTimeoutMs, [&] {
+            connect(until);
+            reachDesktop();
+        });
+    }
+
+    // Whether the office still holds the document: one closed or disposed answers no more.
+    bool stillOpen(const Reference<css::lang::XComponent>& component) {
+        try {
+            guarded("getURL", 5000,
+                    [&] { Reference<css::frame::XModel>(component, UNO_QUERY_THROW)->getURL(); });
+            return true;
+        } catch (const OfficeError&) {
+            return false;
+        }
+    }
+
+    // While a document is built the office would lay it out again after every call: its views
+    // are held still until it is complete.
+    static void holdStill(const Reference<css::lang::XComponent>& component) {
+        Reference<css::frame::XModel>(component, UNO_QUERY_THROW)->lockControllers();
+    }
+
+    // The document prepared ahead becomes the one being built.
+    void takePrepared() {
+        forgetDocument();
+        Prepared kept = std::exchange(prepared, {});
+        document = kept.document;
+        documentFactory = kept.factory;
+        bitmaps = kept.bitmaps;
+        append = kept.append;
+        appendContent = kept.appendContent;
+        language = kept.language;
+        building = true;
+    }
+
+    // The parts of a new document the export reaches, and the language of its text.
+    static Reference<css::container::XNameContainer>
+    bitmapTable(const Reference<css::lang::XMultiServiceFactory>& factory) {
+        return {factory->createInstance("com.sun.star.drawing.BitmapTable"), UNO_QUERY_THROW};
+    }
+    static Reference<css::text::XText> text(const Reference<css::lang::XComponent>& document) {
+        return Reference<css::text::XTextDocument>(document, UNO_QUERY_THROW)->getText();
+    }
+    static void setLanguage(const Reference<css::lang::XMultiServiceFactory>& factory,
+                            const QLocale& language) {
+        const QString country = QLocale::territoryToCode(language.territory());
+        css::lang::Locale locale(ou(language.bcp47Name().section(u'-', 0, 0)), ou(country),
+                                 OUString());
+        Reference<css::beans::XPropertySet>(factory->createInstance("com.sun.star.text.Defaults"),
+                                            UNO_QUERY_THROW)
+            ->setPropertyValue("CharLocale", uno::Any(locale));
+    }
+
+    void requireDesktop() const {
+        if (!desktop.is()) throw OfficeError("no desktop");
     }
 
     void requireDocument() const {
@@ -507,6 +621,7 @@ UnoOffice::~UnoOffice() {
     }
     if (d->watchdog.joinable()) d->watchdog.join();
     d->forgetDocument();
+    d->prepared = {};
     d->desktop.clear();
     d->ob.clear();
     d->remote.clear();
@@ -541,76 +656,89 @@ int UnoOffice::openDocumentCount() {
 }
 
 void UnoOffice::createDesktop() {
+    {
+        // A cancel from here on ends this document, also while it waits for a document being
+        // prepared.
+        std::lock_guard lock(d->mutex);
+        d->cancelled = false;
+    }
     std::lock_guard reaching(d->reaching);
+    d->reachOffice();
+}
+
+void UnoOffice::prepareDocument(const QLocale& language) {
+    std::lock_guard reaching(d->reaching);
+    if (d->building) return;
     {
         std::lock_guard lock(d->mutex);
         d->cancelled = false;
     }
-    d->markUser();
-    // An office started for an earlier document answers at once; one that ended or stopped
-    // answering is replaced by a new one.
-    if (d->ob.is()) {
-        try {
-            d->guarded("createDesktop", 5000, [&] { d->reachDesktop(); });
-            return;
-        } catch (const OfficeError&) {
-            d->dropConnection();
-            std::lock_guard lock(d->mutex);
-            d->cutLocked();
-        }
-    }
-    d->forgetDocument();
-    // An office started by an earlier run, still holding a document the user kept open, listens
-    // on the same pipe.
-    bool reached = false;
-    try {
-        d->guarded("createDesktop", 5000, [&] {
-            reached = d->openConnection();
-            if (!reached) return;
-            d->reachDesktop();
-            // What a cancelled or killed build left hidden in it goes.
-            d->closeAbandoned(d->documents());
-        });
-    } catch (const OfficeError&) {
-        d->dropConnection();
-        reached = false;
-    }
-    if (reached) return;
-    d->startOffice();
-    const auto until = Clock::now() + std::chrono::milliseconds(d->options.startTimeoutMs);
-    d->guarded("createDesktop", d->options.startTimeoutMs, [&] {
-        d->connect(until);
-        d->reachDesktop();
+    d->reachOffice();
+    if (d->prepared.document.is() && d->stillOpen(d->prepared.document)) return;
+    d->prepared = {};
+    d->guarded("loadComponentFromURL", d->options.callTimeoutMs, [&] {
+        d->requireDesktop();
+        State::Prepared ready;
+        ready.document =
+            d->desktop->loadComponentFromURL(NewWriterDocument, "_blank", 0, hiddenArgument(true));
+        if (!ready.document.is()) throw OfficeError("no document");
+        State::holdStill(ready.document);
+        ready.factory.set(ready.document, UNO_QUERY_THROW);
+        ready.bitmaps = State::bitmapTable(ready.factory);
+        const Reference<css::text::XText> text = State::text(ready.document);
+        ready.append.set(text, UNO_QUERY_THROW);
+        ready.appendContent.set(text, UNO_QUERY_THROW);
+        State::setLanguage(ready.factory, language);
+        ready.language = language.name();
+        // Unchanged for the office: nothing to save or recover if the user ends it meanwhile.
+        Reference<css::util::XModifiable>(ready.document, UNO_QUERY_THROW)->setModified(false);
+        d->prepared = ready;
     });
 }
 
 void UnoOffice::loadComponentFromURL(const QUrl& url, bool hidden) {
-    if (!d->desktop.is()) throw OfficeError("loadComponentFromURL: no desktop");
-    d->guarded("loadComponentFromURL", d->options.callTimeoutMs, [&] {
-        Reference<css::lang::XComponent> component =
-            d->desktop->loadComponentFromURL(urlText(url), "_blank", 0, hiddenArgument(hidden));
-        if (!component.is()) throw OfficeError("no document");
-        // The program keeps no reference to a document it opened for the user.
-        if (!hidden) return;
-        d->forgetDocument();
-        d->document = component;
-        d->documentFactory.set(component, UNO_QUERY_THROW);
-    });
+    const auto load = [&] {
+        d->guarded("loadComponentFromURL", d->options.callTimeoutMs, [&] {
+            d->requireDesktop();
+            Reference<css::lang::XComponent> component =
+                d->desktop->loadComponentFromURL(urlText(url), "_blank", 0, hiddenArgument(hidden));
+            if (!component.is()) throw OfficeError("no document");
+            // The program keeps no reference to a document it opened for the user.
+            if (!hidden) return;
+            State::holdStill(component);
+            d->forgetDocument();
+            d->documentFactory.set(component, UNO_QUERY_THROW);
+            d->document = component;
+            d->building = true;
+        });
+    };
+    if (!hidden || urlText(url) != NewWriterDocument) {
+        load();
+        return;
+    }
+    // A document still being prepared is waited for; one the office no longer holds (closed
+    // behind the program's back, or lost with an office that was restarted) is replaced.
+    std::lock_guard reaching(d->reaching);
+    if (d->prepared.document.is() && d->stillOpen(d->prepared.document)) {
+        d->takePrepared();
+        return;
+    }
+    d->prepared = {};
+    load();
 }
 
 void UnoOffice::createBitmapTable() {
     d->requireDocument();
-    d->guarded("createInstance", d->options.callTimeoutMs, [&] {
-        d->bitmaps.set(d->documentFactory->createInstance("com.sun.star.drawing.BitmapTable"),
-                       UNO_QUERY_THROW);
-    });
+    if (d->bitmaps.is()) return; // the document was prepared with it
+    d->guarded("createInstance", d->options.callTimeoutMs,
+               [&] { d->bitmaps = State::bitmapTable(d->documentFactory); });
 }
 
 void UnoOffice::getText() {
     d->requireDocument();
+    if (d->append.is()) return; // the document was prepared with it
     d->guarded("getText", d->options.callTimeoutMs, [&] {
-        Reference<css::text::XTextDocument> textDocument(d->document, UNO_QUERY_THROW);
-        const Reference<css::text::XText> text = textDocument->getText();
+        const Reference<css::text::XText> text = State::text(d->document);
         d->append.set(text, UNO_QUERY_THROW);
         d->appendContent.set(text, UNO_QUERY_THROW);
     });
@@ -618,13 +746,10 @@ void UnoOffice::getText() {
 
 void UnoOffice::setDocumentLanguage(const QLocale& language) {
     d->requireDocument();
+    if (d->language == language.name()) return; // the document was prepared in it
     d->guarded("setPropertyValue", d->options.callTimeoutMs, [&] {
-        const QStringList parts = language.bcp47Name().split(u'-');
-        const QString country = QLocale::territoryToCode(language.territory());
-        css::lang::Locale locale(ou(parts.value(0)), ou(country), OUString());
-        Reference<css::beans::XPropertySet>(
-            d->documentFactory->createInstance("com.sun.star.text.Defaults"), UNO_QUERY_THROW)
-            ->setPropertyValue("CharLocale", uno::Any(locale));
+        State::setLanguage(d->documentFactory, language);
+        d->language = language.name();
     });
 }
 
@@ -701,6 +826,8 @@ void UnoOffice::removeByName(const QString& name) {
 void UnoOffice::storeAsURL(const QUrl& url) {
     d->requireDocument();
     d->guarded("storeAsURL", d->options.callTimeoutMs, [&] {
+        // The document is laid out once, now that it is complete.
+        Reference<css::frame::XModel>(d->document, UNO_QUERY_THROW)->unlockControllers();
         Reference<css::frame::XStorable>(d->document, UNO_QUERY_THROW)
             ->storeAsURL(urlText(url), uno::Sequence<css::beans::PropertyValue>());
     });
@@ -760,9 +887,10 @@ void UnoOffice::endLeftOffice() noexcept {
     try {
         d->guarded("endLeftOffice", 5000, [&] {
             if (!d->openConnection()) return;
+            // What the run left hidden goes; an office holding a document of the user's stays.
             const State::Documents found = d->documents();
-            if (found.users > 0) return;
             d->closeAbandoned(found);
+            if (found.users > 0) return;
             Reference<css::frame::XDesktop>(
                 d->ob->createInstanceWithContext("com.sun.star.frame.Desktop", d->remote),
                 UNO_QUERY_THROW)
@@ -794,10 +922,11 @@ void UnoOffice::shutDown() noexcept {
                     d->ob->createInstanceWithContext("com.sun.star.frame.Desktop", d->remote),
                     UNO_QUERY_THROW);
                 // A document the user still has open keeps the office running; without
-                // windows nobody has. A document left hidden is nobody's.
+                // windows nobody has. A document left hidden (one prepared and never used) is
+                // nobody's and goes in any case.
                 const State::Documents found = d->documents();
-                if (!d->options.headless && found.users > 0) return;
                 d->closeAbandoned(found);
+                if (!d->options.headless && found.users > 0) return;
                 ended = desktop->terminate();
                 if (!ended) ended = d->pid > 0; // refused: an office of its own is ended below
             });

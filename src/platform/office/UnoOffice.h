@@ -17,6 +17,7 @@ public:
 
     void createDesktop() override;
     void loadComponentFromURL(const QUrl& url, bool hidden) override;
+    void prepareDocument(const QLocale& language) override;
     void createBitmapTable() override;
     void setDocumentLanguage(const QLocale& language) override;
     void getText() override;

@@ -106,7 +106,7 @@ void TForm1::FormCreate() {
     office_->endLeftOffice(QFileInfo::exists(core::ProgramFolders::officeProfile()));
     print_ = std::make_unique<core::PrintCommand>(st, *dialogs_, *dialogs_, *opener_, *clock_,
                                                   [this] { return office_->bridge(); });
-    print_->prepareOffice = [this] { office_->prepare(); };
+    print_->prepareOffice = [this](const QLocale& language) { office_->prepare(language); };
     print_->shownPicture = [this](int i) { return screen_->ScrollBox1->shownPicture(i); };
     print_->pixelsPerInch = [this] {
         const QScreen* shown = QWidget::screen();

@@ -30,6 +30,7 @@ struct NoScreen : core::TableDialogs, core::TableObserver, core::TableSurface {
     void tipsChanged() override {}
     bool showAdditionalCard() override { return false; }
     void tableChanged() override {}
+    void spreadAreaMoved() override {}
     void hideComments() override {}
     void showComments(const QString&) override {}
     void drawLargeBack(QPoint) override {}

@@ -70,6 +70,7 @@ struct FakeTable : core::TableDialogs, core::TableObserver, core::TableSurface {
     void tipsChanged() override {}
     bool showAdditionalCard() override { return false; }
     void tableChanged() override {}
+    void spreadAreaMoved() override {}
     void hideComments() override { commentsVisible = false; }
     void showComments(const QString& comment) override {
         commentShown = comment;

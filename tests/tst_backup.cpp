@@ -366,7 +366,7 @@ private slots:
         st.texts = InterfaceTexts(testsupport::numberedTexts());
         FakeDialogs dialogs;
         int restored = 0;
-        SaveRestoreData command(st, dialogs, QLocale::English, [&] { ++restored; });
+        SaveRestoreData command(st, dialogs, QLocale::English, [&](bool) { ++restored; });
 
         dialogs.choice = SaveRestoreDialogs::Choice::Save;
         dialogs.archive = tmp.filePath("command.zip");

@@ -257,7 +257,7 @@ private slots:
         host.openMeaning(46, false, QString());
         QCOMPARE(shown, QStringLiteral("Pasted Upright\nmeaning\n"));
         QCOMPARE(bytesOf(path("Pics/Deck/46.txt")), QByteArray("\xEF\xBB\xBFThird\r\n"));
-        QVERIFY(st.savethis && !st.saveall);
+        QVERIFY(host.saveChoice().savethis && !host.saveChoice().saveall);
     }
 
     // The meaning box holds no more than a meaning file may: a paste is cut to fit, typing at the

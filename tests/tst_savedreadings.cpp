@@ -195,7 +195,7 @@ private slots:
         QVERIFY(core::rowDealt(readingOf(st).phase));
         QCOMPARE(readingOf(st).CurrentCard, 3);
         QCOMPARE(readingOf(st).signsneeded, 0);
-        QVERIFY(st.cantoggle);
+        QVERIFY(st.reading().controls.cantoggle);
         QVERIFY(readingOf(st).phase != core::TablePhase::EnteringByHand);
         QCOMPARE(tableLabels(st).prompt, QStringLiteral("T116"));
         QCOMPARE(view.commentShown, QStringLiteral("Will it rain?\r\nYes.\r\n\r\n"));

@@ -418,8 +418,8 @@ private slots:
         const QRect before = w.screen().ScrollBox1->geometry();
         w.RemoveDeck1Click();
         QCOMPARE(w.screen().ScrollBox1->geometry(), before);
-        QVERIFY(!w.state().toggled);
-        w.state().cantoggle = true;
+        QVERIFY(!w.state().reading().controls.toggled);
+        readingOf(w.state()).controls.cantoggle = true;
         w.RemoveDeck1Click();
         QCOMPARE(w.screen().ScrollBox1->geometry(), QRect(QPoint(0, 0), w.canvas()->size()));
         w.RemoveDeck1Click();

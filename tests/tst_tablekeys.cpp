@@ -242,7 +242,7 @@ private slots:
     // While the spread fills the window the row is out of sight: the keys draw nothing from it.
     void toggledViewDrawsNothing() {
         reach(TablePhase::DrawingFromRow);
-        st.toggled = true;
+        readingOf(st).controls.toggled = true;
         QVERIFY(!press(Qt::Key_Right) || shownRowCursor(st) < 0);
         QVERIFY(press(Qt::Key_Return)); // marks a position instead
         QCOMPARE(shownMark(st), 0);

@@ -10,7 +10,6 @@
 #include "core/spreads/Spread.h"
 #include "core/util/ProgramFolders.h"
 
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -51,6 +50,10 @@ struct TableControls {
     // positions (a position; the additional card after the last); -1 before a key shows them.
     int rowCursor = -1;
     int mark = -1;
+    // The spread area lies over the row and fills the table (Remove deck); it may be moved so
+    // once a row is dealt or a reading opened.
+    bool toggled = false;
+    bool cantoggle = false;
 };
 
 // The options the user chooses, kept between runs: the settings read at start-up and written at
@@ -118,20 +121,6 @@ struct ReadingInProgress {
     TableControls controls;
 };
 
-// What the windows show beside the reading: the spread area moved aside, the spread editor's
-// spread, the meaning window's save choice, the colours the dialogs start from.
-struct ViewState {
-    bool toggled = false;   // the spread area lies over the row
-    bool cantoggle = false; // it may be moved
-    QRect oldrct;
-    qint32 Old4Color = defaults::IndicatorNavy;
-    bool createnew = false;
-    QString editsprname;
-    bool savethis = true;
-    bool saveall = false;
-    qint32 colorDialogColor = defaults::TableColor; // the colour the colour dialog starts from
-};
-
 struct ProgramState;
 struct StartupEnvironment;
 
@@ -150,8 +139,9 @@ class ReadingKey {
 
 // The whole state of the program, owned by the main window for the whole run, in its parts. The
 // names are those the rest of the program and its files use. The reading on the table is read by
-// all and changed only with a ReadingKey.
-struct ProgramState : SavedOptions, RunContext, ViewState {
+// all and changed only with a ReadingKey. What the windows show beside it (the spread area's
+// place, the dialogs' choices) is the windows' own.
+struct ProgramState : SavedOptions, RunContext {
     QString text(Text id) const { return texts.text(id); }
     int windowWidth() const { return windowSize.width(); }
     int windowHeight() const { return windowSize.height(); }

@@ -102,7 +102,7 @@ QString refusalText(const InterfaceTexts& texts, const ArchiveVerdict& verdict) 
 
 SaveRestoreData::SaveRestoreData(ProgramState& state, SaveRestoreDialogs& d,
                                  QLocale::Language interfaceLanguage,
-                                 std::function<void()> restored)
+                                 std::function<void(bool)> restored)
     : st(state), dialogs(d), interfaceLanguage_(interfaceLanguage), restored_(std::move(restored)) {
 }
 
@@ -174,7 +174,7 @@ void SaveRestoreData::restoreData() {
         adoptSettings(st, *settings, interfaceLanguage_);
     else if (outcome.written > 0)
         changeLanguage(st, st.langu); // own spreads may have come: the catalogue shows them
-    if ((adopt || outcome.written > 0) && restored_) restored_();
+    if ((adopt || outcome.written > 0) && restored_) restored_(adopt);
     if (!outcome.complete()) {
         dialogs.showMessage(st.text(Text::RestoreStopped) + u'\n' +
                             QDir::toNativeSeparators(outcome.failedPath) +

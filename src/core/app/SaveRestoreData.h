@@ -40,9 +40,11 @@ public:
 // the user has seen what it would change.
 class SaveRestoreData {
 public:
-    // `restored` is told once files were written or settings taken over, to show them.
+    // `restored` is told once files were written or settings taken over, to show them, and
+    // whether the settings were taken over.
     SaveRestoreData(ProgramState& state, SaveRestoreDialogs& dialogs,
-                    QLocale::Language interfaceLanguage, std::function<void()> restored);
+                    QLocale::Language interfaceLanguage,
+                    std::function<void(bool settingsTaken)> restored);
 
     void SaveRestoredata1Click();
     // The two halves, each asking for its archive.
@@ -53,7 +55,7 @@ private:
     ProgramState& st;
     SaveRestoreDialogs& dialogs;
     QLocale::Language interfaceLanguage_;
-    std::function<void()> restored_;
+    std::function<void(bool)> restored_;
 };
 
 // What becomes of a file of an archive, in the pack's words.

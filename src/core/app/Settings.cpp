@@ -93,8 +93,7 @@ const std::vector<Option>& savedOptions() {
                   [](QLocale::Language) { return QString::fromLatin1(defaults::DeckName); },
                   "DeskName"},
         TextValue{"language", &S::langu, [](QLocale::Language l) { return firstLanguage(l); }},
-        Number{"backcolor", getNumber<&S::backcolor>,
-               [](S& s, qint32 v) { s.backcolor = s.colorDialogColor = v; }},
+        Number{"backcolor", getNumber<&S::backcolor>, setNumber<&S::backcolor>},
         Number{"cdwidth", storedSize<&E::card, &QSize::width>, setNumber<&S::bigcardwidth>, 1},
         Number{"cdheight", storedSize<&E::card, &QSize::height>, setNumber<&S::bigcardheight>, 1},
         Number{"fmwidth", storedSize<&E::form, &QSize::width>, setNumber<&S::bigformwidth>, 1},
@@ -166,9 +165,6 @@ void readSettings(ProgramState& s, const platform::SettingsStore& store,
             },
             option);
     }
-    // What the meaning window asks where to save starts from the deck alone, every run.
-    s.savethis = true;
-    s.saveall = false;
     fitSizesToScreen(s);
 }
 

@@ -43,7 +43,6 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
     st.texts = InterfaceTexts();
 
     readSettings(st, store, env.interfaceLanguage);
-    st.Old4Color = defaults::IndicatorNavy;
 
     reading.crd = {};
     reading.spp = Spread();

@@ -59,7 +59,7 @@ const KeyRule rules[] = {
 
 bool drawingFromRow(const ProgramState& st) {
     // While the spread fills the window the row is out of sight: no card is drawn from it.
-    return st.reading().phase == TablePhase::DrawingFromRow && !st.toggled;
+    return st.reading().phase == TablePhase::DrawingFromRow && !st.reading().controls.toggled;
 }
 
 bool liesInRow(const ProgramState& st, int slot) {

@@ -15,7 +15,8 @@ public:
     virtual void tipsChanged() = 0;
     // Shows the additional card the reading holds now; false when its picture cannot be shown.
     virtual bool showAdditionalCard() = 0;
-    virtual void tableChanged() = 0; // redraw the table from the state
+    virtual void tableChanged() = 0;    // redraw the table from the state
+    virtual void spreadAreaMoved() = 0; // over the row, or back to its place
     virtual void hideComments() = 0;
     // Shows the comment of an opened reading in the standing comments window.
     virtual void showComments(const QString& comment) = 0;

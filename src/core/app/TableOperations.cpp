@@ -201,6 +201,12 @@ void TableOperations::openAdditionalCard() {
         dialogs.openMeaning(rd.AdditCard, rd.AdditReversed, st.text(Text::AdditionalCard));
 }
 
+void TableOperations::moveSpreadArea() {
+    if (!rd.controls.cantoggle) return;
+    rd.controls.toggled = !rd.controls.toggled;
+    observer.spreadAreaMoved();
+}
+
 void TableOperations::setComment(const QString& comment) {
     st.setReadingComment(ReadingKey{}, comment);
 }
@@ -248,8 +254,8 @@ void TableOperations::clearTable() {
     rd.controls.spreadAreaShown = false;
     rd.controls.labelsShown = false;
     rd.controls.additShown = false;
-    st.toggled = false; // the spread area goes back to its place
-    st.cantoggle = false;
+    rd.controls.toggled = false; // the spread area goes back to its place
+    rd.controls.cantoggle = false;
     // The old reading's buttons go with it: its cut cannot deal the new one.
     setPhase(TablePhase::NoReading);
     observer.tableChanged();
@@ -384,7 +390,7 @@ void TableOperations::restore(const ReadingRecord& r) {
     rd.controls.prompt = rd.CurrentCard < rd.spp.count()
                              ? Prompt{Prompt::Kind::Position, rd.CurrentCard}
                              : Prompt{Prompt::Kind::ReadingOpened};
-    st.cantoggle = true;
+    rd.controls.cantoggle = true;
     observer.controlsChanged();
     observer.tableChanged();
     if (r.comment.isEmpty())
@@ -411,8 +417,8 @@ void TableOperations::shuffle() {
     if (rd.spp.significators() == 0) rd.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
     prepareRow();
     observer.hideComments();
-    st.toggled = false;
-    st.cantoggle = false;
+    rd.controls.toggled = false;
+    rd.controls.cantoggle = false;
     setPhase(TablePhase::Shuffling);
     observer.tableChanged();
     random.reseed();
@@ -483,7 +489,7 @@ void TableOperations::deal(bool byHand) {
             takeOffRow(leaving[k]);
     }
     rd.controls.labelsShown = true;
-    st.cantoggle = true;
+    rd.controls.cantoggle = true;
     const bool automatic = !byHand && rd.autoDrawDue;
     setPhase(byHand      ? TablePhase::EnteringByHand
              : automatic ? TablePhase::DrawingAutomatically

@@ -71,6 +71,9 @@ public:
     // up. The reading has been read and checked whole.
     void restore(const ReadingRecord& reading);
 
+    // Moves the spread area over the row so that it fills the table, or back to its place
+    // (Remove deck); only once a row is dealt or a reading opened.
+    void moveSpreadArea();
     // The reading on the table has this comment now (it was saved with it).
     void setComment(const QString& comment);
 

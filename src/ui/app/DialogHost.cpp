@@ -114,8 +114,8 @@ void DialogHost::openMeaning(int card, bool reversed, const QString& position) {
     r.saveQuestion = st.text(Text::SaveChangedMeaning);
     r.saveQuestionCaption = st.text(Text::SaveChangedMeaningCaption);
 
-    core::MeaningEdit edit(st.folders, {st.DeskName, st.langu, card, reversed}, st.savethis,
-                           st.saveall, st.text(Text::CouldNotWrite));
+    core::MeaningEdit edit(st.folders, {st.DeskName, st.langu, card, reversed},
+                           saveChoice_.savethis, saveChoice_.saveall, st.text(Text::CouldNotWrite));
     TForm4 form(r, edit, window_);
     form.exec();
 }
@@ -248,10 +248,10 @@ std::optional<QString> DialogHost::chooseLanguage() {
     return dialog.chosen();
 }
 
-std::optional<QString> DialogHost::editSpread(bool createnew, QSize area) {
+std::optional<QString> DialogHost::editSpread(bool createnew, const QString& name, QSize area) {
     TForm5::Request r;
     r.createnew = createnew;
-    r.sprname = st.editsprname;
+    r.sprname = name;
     // The editor adds its margins and buttons around the area; in the toggled view, where the
     // area fills the table, that would reach beyond the screen.
     r.area = area.boundedTo(window_->size() - QSize(48, 113)).expandedTo(QSize(200, 150));
@@ -305,10 +305,15 @@ void DialogHost::showAbout(std::function<void()> openHelp) {
     about.exec();
 }
 
-std::optional<QColor> DialogHost::chooseColor(const QColor& start) {
+void DialogHost::startFromSettings() {
+    saveChoice_ = core::SaveChoice();
+    colorStart_ = QColor::fromRgb(core::rgbFromColorRef(st.backcolor));
+}
+
+std::optional<QColor> DialogHost::chooseColor() {
     if (!ColorDialog1) {
         ColorDialog1 = new QColorDialog(window_);
-        ColorDialog1->setCurrentColor(start);
+        ColorDialog1->setCurrentColor(colorStart_);
     }
     if (ColorDialog1->exec() != QDialog::Accepted) return std::nullopt;
     const QColor chosen = ColorDialog1->selectedColor();

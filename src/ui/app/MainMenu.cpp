@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include <utility>
+
 namespace ui {
 
 using core::Text;
@@ -174,13 +176,14 @@ MainMenu::MainMenu(QMenuBar* bar, TForm1& window) : QObject(bar), window_(window
 
 void MainMenu::run(const MenuEntry& e) {
     // While an animation that takes no input runs, only Exit does anything.
-    if (!core::phaseControls(window_.state().reading().phase).busy || e.id == int(Command::Exit))
+    if (!core::phaseControls(std::as_const(window_).state().reading().phase).busy ||
+        e.id == int(Command::Exit))
         e.run(window_);
     showMarks(); // the marks always show the options as they are
 }
 
 void MainMenu::showMarks() {
-    const core::ProgramState& st = window_.state();
+    const core::ProgramState& st = std::as_const(window_).state();
     for (const MenuEntry& e : entries) {
         QAction* action = e.kind == MenuEntry::Item ? actions_[size_t(e.id)] : nullptr;
         if (!action) continue;

@@ -121,7 +121,8 @@ void TForm1::FormCreate() {
 
     backupDialogs_ = std::make_unique<BackupDialogs>(st.texts, this);
     saveRestore_ = std::make_unique<core::SaveRestoreData>(
-        st, *backupDialogs_, QLocale::system().language(), [this] { showRestored(); });
+        st, *backupDialogs_, QLocale::system().language(),
+        [this](bool settingsTaken) { showRestored(settingsTaken); });
 
     // The marks follow the options whatever changed them: a menu command, or a reading opened
     // from the menu or the command line.
@@ -186,7 +187,7 @@ void TForm1::moveEvent(QMoveEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (screen_ && !st.toggled) screen_->layOut();
+    if (screen_ && !st.reading().controls.toggled) screen_->layOut();
 }
 
 void TForm1::tellDamagedPack() {
@@ -200,11 +201,9 @@ void TForm1::tellDamagedPack() {
 }
 
 void TForm1::Backgroundcolor1Click() {
-    const auto chosen =
-        dialogs_->chooseColor(QColor::fromRgb(core::rgbFromColorRef(st.colorDialogColor)));
+    const auto chosen = dialogs_->chooseColor();
     if (!chosen) return;
-    st.colorDialogColor = core::colorRefFromRgb(chosen->rgb());
-    st.backcolor = st.colorDialogColor;
+    st.backcolor = core::colorRefFromRgb(chosen->rgb());
     screen_->applyBackground();
 }
 
@@ -214,11 +213,7 @@ void TForm1::Defaultbackground1Click() {
 }
 
 void TForm1::RemoveDeck1Click() {
-    if (!st.cantoggle) return;
-    if (st.toggled)
-        screen_->ScrollBox1->RestoreDeck(st);
-    else
-        screen_->ScrollBox1->RemoveDeck(st);
+    ops_->moveSpreadArea();
 }
 
 void TForm1::Selectdesk1Click() {
@@ -237,9 +232,8 @@ void TForm1::ImportDeck1Click() {
 }
 
 void TForm1::Createnewspread1Click() {
-    st.createnew = true;
     // The editor takes the size the spread area has now.
-    if (const auto saved = dialogs_->editSpread(true, screen_->ScrollBox1->size())) {
+    if (const auto saved = dialogs_->editSpread(true, QString(), screen_->ScrollBox1->size())) {
         st.Spreads = core::buildCatalogue(st.folders, st.langu);
         spreadSaved(*saved);
     }
@@ -254,10 +248,9 @@ void TForm1::Editspread1Click() {
         {st.text(Text::SelectSpread) + st.text(Text::SelectSpreadForEdit), true});
     // An empty catalogue has nothing to edit.
     if (!chosen || chosen->isEmpty()) return;
-    st.editsprname = *chosen;
-    st.createnew = false;
     // A changed spread keeps its catalogue entry; the table reads it at the next reading.
-    if (const auto saved = dialogs_->editSpread(false, st.oldrct.size())) spreadSaved(*saved);
+    if (const auto saved = dialogs_->editSpread(false, *chosen, screen_->ScrollBox1->home().size()))
+        spreadSaved(*saved);
 }
 
 void TForm1::Language1Click() {
@@ -310,7 +303,8 @@ void TForm1::openFromJournal(const QString& path) {
     readings_->openReading(path);
 }
 
-void TForm1::showRestored() {
+void TForm1::showRestored(bool settingsTaken) {
+    if (settingsTaken) dialogs_->startFromSettings();
     if (const core::WriteOutcome saved = core::writeSettings(st, *store_); !saved)
         dialogs_->showMessage(
             core::failureMessage(st.text(Text::SettingsNotSaved), saved, st.texts));

@@ -76,6 +76,7 @@ public:
     ~TForm1() override;
 
     core::ProgramState& state() { return st; }
+    const core::ProgramState& state() const { return st; }
     core::TableOperations& operations() { return *ops_; }
     core::TableKeys& keys() { return *keys_; }
     core::SavedReadings& readings() { return *readings_; }
@@ -144,7 +145,7 @@ private:
     JournalContext journalContext() const;
     void openFromJournal(const QString& path);
     // What Save/Restore data brought back is shown, and the settings kept at once.
-    void showRestored();
+    void showRestored(bool settingsTaken);
 
     core::ProgramState st;
     Options options_;

@@ -80,7 +80,7 @@ QFrame* divider(QWidget* table, bool sunken) {
 
 } // namespace
 
-TableScreen::TableScreen(core::ProgramState& state, core::PictureCache& pictures,
+TableScreen::TableScreen(const core::ProgramState& state, core::PictureCache& pictures,
                          TableCanvas* canvas, QWidget* window)
     : QObject(window), st(state), pictures_(pictures), canvas_(canvas), window_(window) {
     SpeedButton1 = tableButton(canvas, "Shuffle");
@@ -166,7 +166,7 @@ void TableScreen::layOut() {
     AdditImg->setGeometry(g.additImg);
     AdditCaption->setGeometry(g.additCaption);
     placeColumn();
-    st.oldrct = g.scrollBox;
+    ScrollBox1->setHome(g.scrollBox);
     ScrollBox1->applyPlace();
     placeComments();
 }
@@ -185,7 +185,7 @@ void TableScreen::applyBackground() {
     setTextColor(AdditCaption, colours.prompt);
     for (TableButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
         b->setColours(colours.button, colours.buttonDisabled, colours.prompt);
-    setTextColor(Label4, qcolor(core::indicatorColor(st.backcolor, st.Old4Color)));
+    setTextColor(Label4, qcolor(core::indicatorColor(st.backcolor, core::defaults::IndicatorNavy)));
     ScrollBox1->repaintEmptyPositions();
     FormPaint();
 }
@@ -365,6 +365,10 @@ bool TableScreen::showAdditionalCard() {
 
 void TableScreen::tableChanged() {
     FormPaint();
+}
+
+void TableScreen::spreadAreaMoved() {
+    ScrollBox1->applyPlace();
 }
 
 void TableScreen::hideComments() {

@@ -32,7 +32,7 @@ class TForm9;
 class TableScreen : public QObject, public core::TableObserver {
     Q_OBJECT
 public:
-    TableScreen(core::ProgramState& state, core::PictureCache& pictures, TableCanvas* canvas,
+    TableScreen(const core::ProgramState& state, core::PictureCache& pictures, TableCanvas* canvas,
                 QWidget* window);
 
     // The card backs of the pile, the row and face-down spread cards.
@@ -55,6 +55,7 @@ public:
     void tipsChanged() override;
     bool showAdditionalCard() override;
     void tableChanged() override;
+    void spreadAreaMoved() override;
     void hideComments() override;
     void showComments(const QString& comment) override;
 
@@ -91,7 +92,7 @@ private:
     // What a screen reader says of the table and the additional card now.
     void tellAccessibility();
 
-    core::ProgramState& st;
+    const core::ProgramState& st;
     core::PictureCache& pictures_;
     TableCanvas* canvas_;
     QWidget* window_;

@@ -121,23 +121,12 @@ void SpreadAreaWidget::applyTableColor() {
 }
 
 void SpreadAreaWidget::applyPlace() {
-    if (st.toggled) {
+    if (st.reading().controls.toggled) {
         setGeometry(0, 0, table_->width(), table_->height());
         raise();
     } else {
-        setGeometry(st.oldrct);
+        setGeometry(home_);
     }
-}
-
-void SpreadAreaWidget::RemoveDeck(core::ProgramState& state) {
-    state.oldrct = geometry();
-    state.toggled = true;
-    applyPlace();
-}
-
-void SpreadAreaWidget::RestoreDeck(core::ProgramState& state) {
-    state.toggled = false;
-    applyPlace();
 }
 
 void SpreadAreaWidget::WMMouseWheel(int delta) {

@@ -41,11 +41,12 @@ public:
     // The keyboard's mark on position i (none for -1), brought into view.
     void setMark(int position);
     void applyTableColor();
-    // Puts the area where the state wants it: its normal rectangle, or the whole table.
+    // Puts the area where the table wants it: its place beside the row, or, in the toggled view
+    // (Remove deck), the whole table.
     void applyPlace();
-    // The toggled view: the area fills the table (RemoveDeck) or goes back (RestoreDeck).
-    void RemoveDeck(core::ProgramState& state);
-    void RestoreDeck(core::ProgramState& state);
+    // The area's place beside the row, for the window's size.
+    void setHome(const QRect& place) { home_ = place; }
+    QRect home() const { return home_; }
     void WMMouseWheel(int delta);
     // Where the positions' pictures come from: the deck's faces, the card back, the table.
     core::PositionSources positionSources() const;
@@ -66,6 +67,7 @@ private:
     QWidget* table_;
     QWidget* content_;
     QWidget* specImg_;
+    QRect home_; // the place beside the row (oldrct)
 };
 
 } // namespace ui

@@ -203,12 +203,18 @@ struct UnoOffice::State {
     // that the document reaches (under `reaching`).
     struct Prepared {
         Reference<css::lang::XComponent> document;
+        Reference<css::frame::XModel> model;
+        Reference<css::awt::XWindow> window; // the one it will be shown in
         Reference<css::lang::XMultiServiceFactory> factory;
         Reference<css::container::XNameContainer> bitmaps;
         Reference<css::text::XTextAppend> append;
         Reference<css::text::XTextContentAppend> appendContent;
         QString language;
     } prepared;
+    // The prepared document was found still open by this document's createDesktop.
+    bool preparedChecked = false;
+    // The window the document being built will be shown in, when known.
+    Reference<css::awt::XWindow> window;
 
     // The watchdog: a call still running at its deadline cuts the connection and ends the office.
     std::mutex mutex;
@@ -306,6 +312,7 @@ struct UnoOffice::State {
     void forgetDocument() {
         building = false;
         language.clear();
+        window.clear();
         graphic.clear();
         appendContent.clear();
         append.clear();
@@ -317,6 +324,7 @@ struct UnoOffice::State {
     void dropConnection() {
         forgetDocument();
         prepared = {};
+        preparedChecked = false;
         desktop.clear();
         ob.clear();
         remote.clear();
@@ -372,10 +380,9 @@ struct UnoOffice::State {
     }
 
     // Whether the office still holds the document: one closed or disposed answers no more.
-    bool stillOpen(const Reference<css::lang::XComponent>& component) {
+    bool stillOpen(const Reference<css::frame::XModel>& model) {
         try {
-            guarded("getURL", 5000,
-                    [&] { Reference<css::frame::XModel>(component, UNO_QUERY_THROW)->getURL(); });
+            guarded("getURL", 5000, [&] { model->getURL(); });
             return true;
         } catch (const OfficeError&) {
             return false;
@@ -384,8 +391,11 @@ struct UnoOffice::State {
 
     // While a document is built the office would lay it out again after every call: its views
     // are held still until it is complete.
-    static void holdStill(const Reference<css::lang::XComponent>& component) {
-        Reference<css::frame::XModel>(component, UNO_QUERY_THROW)->lockControllers();
+    static Reference<css::frame::XModel>
+    holdStill(const Reference<css::lang::XComponent>& component) {
+        Reference<css::frame::XModel> model(component, UNO_QUERY_THROW);
+        model->lockControllers();
+        return model;
     }
 
     // The document prepared ahead becomes the one being built.
@@ -398,6 +408,7 @@ struct UnoOffice::State {
         append = kept.append;
         appendContent = kept.appendContent;
         language = kept.language;
+        window = kept.window;
         building = true;
     }
 
@@ -663,7 +674,9 @@ void UnoOffice::createDesktop() {
         d->cancelled = false;
     }
     std::lock_guard reaching(d->reaching);
-    d->reachOffice();
+    // A document prepared and still open answers for the office too.
+    d->preparedChecked = d->ob.is() && d->prepared.model.is() && d->stillOpen(d->prepared.model);
+    if (!d->preparedChecked) d->reachOffice();
 }
 
 void UnoOffice::prepareDocument(const QLocale& language) {
@@ -674,7 +687,7 @@ void UnoOffice::prepareDocument(const QLocale& language) {
         d->cancelled = false;
     }
     d->reachOffice();
-    if (d->prepared.document.is() && d->stillOpen(d->prepared.document)) return;
+    if (d->prepared.model.is() && d->stillOpen(d->prepared.model)) return;
     d->prepared = {};
     d->guarded("loadComponentFromURL", d->options.callTimeoutMs, [&] {
         d->requireDesktop();
@@ -682,7 +695,8 @@ void UnoOffice::prepareDocument(const QLocale& language) {
         ready.document =
             d->desktop->loadComponentFromURL(NewWriterDocument, "_blank", 0, hiddenArgument(true));
         if (!ready.document.is()) throw OfficeError("no document");
-        State::holdStill(ready.document);
+        ready.model = State::holdStill(ready.document);
+        ready.window = State::containerWindow(ready.document);
         ready.factory.set(ready.document, UNO_QUERY_THROW);
         ready.bitmaps = State::bitmapTable(ready.factory);
         const Reference<css::text::XText> text = State::text(ready.document);
@@ -719,7 +733,8 @@ void UnoOffice::loadComponentFromURL(const QUrl& url, bool hidden) {
     // A document still being prepared is waited for; one the office no longer holds (closed
     // behind the program's back, or lost with an office that was restarted) is replaced.
     std::lock_guard reaching(d->reaching);
-    if (d->prepared.document.is() && d->stillOpen(d->prepared.document)) {
+    const bool checked = std::exchange(d->preparedChecked, false);
+    if (d->prepared.model.is() && (checked || d->stillOpen(d->prepared.model))) {
         d->takePrepared();
         return;
     }
@@ -836,7 +851,8 @@ void UnoOffice::storeAsURL(const QUrl& url) {
 void UnoOffice::showDocument() {
     d->requireDocument();
     d->guarded("setVisible", d->options.callTimeoutMs, [&] {
-        Reference<css::awt::XWindow> window = State::containerWindow(d->document);
+        Reference<css::awt::XWindow> window =
+            d->window.is() ? d->window : State::containerWindow(d->document);
         if (!window.is()) throw OfficeError("the document has no window");
         window->setVisible(true);
         if (Reference<css::awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();

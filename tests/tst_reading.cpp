@@ -14,8 +14,15 @@
 #include <QtTest>
 
 #include <set>
+#include <type_traits>
 
 using namespace core;
+
+// The reading on the table is read by all and changed only with a key the table's operations make:
+// a window that holds the whole state still cannot write it.
+static_assert(
+    std::is_same_v<decltype(std::declval<ProgramState&>().reading()), const ReadingInProgress&>);
+static_assert(!std::is_default_constructible_v<ReadingKey>);
 
 std::multiset<int> rowNumbers(const ProgramState& s) {
     std::multiset<int> numbers;

@@ -66,8 +66,9 @@ public:
     // bitmap table.removeByName(name)
     virtual void removeByName(const QString& name) = 0;
     // document.storeAsURL(url, []): the document is stored and from then on belongs to that
-    // file. Until then the office holds its views still (document.lockControllers() when it is
-    // loaded, unlockControllers() now), so it is laid out once rather than after every call.
+    // file. Until then the office holds its views still and keeps no undo steps (locked when the
+    // document is loaded, unlocked now): it is laid out once rather than after every call, and
+    // the user cannot undo the building of the document.
     virtual void storeAsURL(const QUrl& url) = 0;
     // frame.getContainerWindow().setVisible(true) and toFront(), with the document's frame: the
     // document just stored is shown to the user, who keeps it; the bridge lets go of it

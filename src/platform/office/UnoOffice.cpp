@@ -23,6 +23,8 @@
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/document/XUndoManager.hpp>
+#include <com/sun/star/document/XUndoManagerSupplier.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XDesktop.hpp>
@@ -389,13 +391,29 @@ struct UnoOffice::State {
         }
     }
 
-    // While a document is built the office would lay it out again after every call: its views
-    // are held still until it is complete.
+    // While a document is built the office would lay it out again after every call, and it
+    // would record every step as one the user could undo: its views are held still and its undo
+    // steps not kept until it is complete.
     static Reference<css::frame::XModel>
     holdStill(const Reference<css::lang::XComponent>& component) {
         Reference<css::frame::XModel> model(component, UNO_QUERY_THROW);
         model->lockControllers();
+        undoManager(model)->lock();
         return model;
+    }
+
+    // The document is complete: it is laid out once, and keeps the user's own undo steps from
+    // now on.
+    static void letGo(const Reference<css::lang::XComponent>& component) {
+        Reference<css::frame::XModel> model(component, UNO_QUERY_THROW);
+        undoManager(model)->unlock();
+        model->unlockControllers();
+    }
+
+    static Reference<css::document::XUndoManager>
+    undoManager(const Reference<css::frame::XModel>& model) {
+        return Reference<css::document::XUndoManagerSupplier>(model, UNO_QUERY_THROW)
+            ->getUndoManager();
     }
 
     // The document prepared ahead becomes the one being built.
@@ -841,8 +859,7 @@ void UnoOffice::removeByName(const QString& name) {
 void UnoOffice::storeAsURL(const QUrl& url) {
     d->requireDocument();
     d->guarded("storeAsURL", d->options.callTimeoutMs, [&] {
-        // The document is laid out once, now that it is complete.
-        Reference<css::frame::XModel>(d->document, UNO_QUERY_THROW)->unlockControllers();
+        State::letGo(d->document);
         Reference<css::frame::XStorable>(d->document, UNO_QUERY_THROW)
             ->storeAsURL(urlText(url), uno::Sequence<css::beans::PropertyValue>());
     });

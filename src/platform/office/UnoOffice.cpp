@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <com/sun/star/awt/Size.hpp>
@@ -592,11 +593,20 @@ struct UnoOffice::State {
     }
 
     void closeAbandoned(const Documents& found) {
-        for (const auto& document : found.abandoned) {
-            try {
-                document->close(true);
-            } catch (const uno::Exception&) {
-            }
+        for (const auto& document : found.abandoned)
+            closeQuietly(document);
+    }
+
+    // Closes a document the program holds hidden, without asking anyone; a failure (the
+    // document or the office gone already) changes nothing.
+    static void closeQuietly(const Reference<uno::XInterface>& document) noexcept {
+        try {
+            if (Reference<css::util::XCloseable> closeable{document, UNO_QUERY}; closeable.is())
+                closeable->close(true);
+            else if (Reference<css::lang::XComponent> component{document, UNO_QUERY};
+                     component.is())
+                component->dispose();
+        } catch (...) {
         }
     }
 
@@ -713,6 +723,8 @@ void UnoOffice::prepareDocument(const QLocale& language) {
         ready.document =
             d->desktop->loadComponentFromURL(NewWriterDocument, "_blank", 0, hiddenArgument(true));
         if (!ready.document.is()) throw OfficeError("no document");
+        // A document that could not be made ready does not stay hidden in the office.
+        auto closeUnready = qScopeGuard([&] { State::closeQuietly(ready.document); });
         ready.model = State::holdStill(ready.document);
         ready.window = State::containerWindow(ready.document);
         ready.factory.set(ready.document, UNO_QUERY_THROW);
@@ -724,6 +736,7 @@ void UnoOffice::prepareDocument(const QLocale& language) {
         ready.language = language.name();
         // Unchanged for the office: nothing to save or recover if the user ends it meanwhile.
         Reference<css::util::XModifiable>(ready.document, UNO_QUERY_THROW)->setModified(false);
+        closeUnready.dismiss();
         d->prepared = ready;
     });
 }
@@ -731,17 +744,18 @@ void UnoOffice::prepareDocument(const QLocale& language) {
 void UnoOffice::loadComponentFromURL(const QUrl& url, bool hidden) {
     const auto load = [&] {
         d->guarded("loadComponentFromURL", d->options.callTimeoutMs, [&] {
+            if (!d->desktop.is() && d->ob.is()) d->reachDesktop();
             d->requireDesktop();
             Reference<css::lang::XComponent> component =
                 d->desktop->loadComponentFromURL(urlText(url), "_blank", 0, hiddenArgument(hidden));
             if (!component.is()) throw OfficeError("no document");
             // The program keeps no reference to a document it opened for the user.
             if (!hidden) return;
-            State::holdStill(component);
             d->forgetDocument();
-            d->documentFactory.set(component, UNO_QUERY_THROW);
-            d->document = component;
+            d->document = component; // closed by closeDocument whatever fails from here on
             d->building = true;
+            d->documentFactory.set(component, UNO_QUERY_THROW);
+            State::holdStill(component);
         });
     };
     if (!hidden || urlText(url) != NewWriterDocument) {
@@ -883,13 +897,7 @@ void UnoOffice::closeDocument() noexcept {
     Reference<css::lang::XComponent> document = d->document;
     d->forgetDocument();
     try {
-        d->guarded("close", 5000, [&] {
-            Reference<css::util::XCloseable> closeable(document, UNO_QUERY);
-            if (closeable.is())
-                closeable->close(true);
-            else
-                document->dispose();
-        });
+        d->guarded("close", 5000, [&] { State::closeQuietly(document); });
     } catch (...) {
     }
 }

@@ -176,6 +176,18 @@ bool processAlive(qint64 pid) {
 
 } // namespace
 
+// A Writer document with the parts of it that a document being built reaches.
+struct WriterDocument {
+    Reference<css::lang::XComponent> component;
+    Reference<css::frame::XModel> model;
+    Reference<css::awt::XWindow> window; // the one it will be shown in, when known
+    Reference<css::lang::XMultiServiceFactory> factory;
+    Reference<css::container::XNameContainer> bitmaps;
+    Reference<css::text::XTextAppend> append;
+    Reference<css::text::XTextContentAppend> appendContent;
+    QString language; // the language its text was given (QLocale::name)
+};
+
 struct UnoOffice::State {
     OfficeOptions options;
     QString pipeName;
@@ -191,33 +203,16 @@ struct UnoOffice::State {
     Reference<css::lang::XMultiComponentFactory> ob;
     Reference<css::frame::XComponentLoader> desktop;
 
-    // The document being built.
-    Reference<css::lang::XComponent> document;
-    Reference<css::lang::XMultiServiceFactory> documentFactory;
-    Reference<css::container::XNameContainer> bitmaps;
-    Reference<css::text::XTextAppend> append;
-    Reference<css::text::XTextContentAppend> appendContent;
+    // The document being built, and the picture being put into it.
+    WriterDocument doc;
     Reference<css::beans::XPropertySet> graphic;
-    QString language; // the language the document's text was given (QLocale::name)
     // Whether a document is being built: no other is prepared meanwhile.
     std::atomic_bool building = false;
 
-    // The empty hidden Writer document loaded ahead for the next document, with the parts of it
-    // that the document reaches (under `reaching`).
-    struct Prepared {
-        Reference<css::lang::XComponent> document;
-        Reference<css::frame::XModel> model;
-        Reference<css::awt::XWindow> window; // the one it will be shown in
-        Reference<css::lang::XMultiServiceFactory> factory;
-        Reference<css::container::XNameContainer> bitmaps;
-        Reference<css::text::XTextAppend> append;
-        Reference<css::text::XTextContentAppend> appendContent;
-        QString language;
-    } prepared;
+    // The empty hidden Writer document loaded ahead for the next document (under `reaching`).
+    WriterDocument prepared;
     // The prepared document was found still open by this document's createDesktop.
     bool preparedChecked = false;
-    // The window the document being built will be shown in, when known.
-    Reference<css::awt::XWindow> window;
 
     // The watchdog: a call still running at its deadline cuts the connection and ends the office.
     std::mutex mutex;
@@ -314,14 +309,8 @@ struct UnoOffice::State {
 
     void forgetDocument() {
         building = false;
-        language.clear();
-        window.clear();
         graphic.clear();
-        appendContent.clear();
-        append.clear();
-        bitmaps.clear();
-        documentFactory.clear();
-        document.clear();
+        doc = {};
     }
 
     void dropConnection() {
@@ -420,14 +409,7 @@ struct UnoOffice::State {
     // The document prepared ahead becomes the one being built.
     void takePrepared() {
         forgetDocument();
-        Prepared kept = std::exchange(prepared, {});
-        document = kept.document;
-        documentFactory = kept.factory;
-        bitmaps = kept.bitmaps;
-        append = kept.append;
-        appendContent = kept.appendContent;
-        language = kept.language;
-        window = kept.window;
+        doc = std::exchange(prepared, {});
         building = true;
     }
 
@@ -454,7 +436,7 @@ struct UnoOffice::State {
     }
 
     void requireDocument() const {
-        if (!document.is()) throw OfficeError("no document");
+        if (!doc.component.is()) throw OfficeError("no document");
     }
 
     void startOffice() {
@@ -719,23 +701,23 @@ void UnoOffice::prepareDocument(const QLocale& language) {
     d->prepared = {};
     d->guarded("loadComponentFromURL", d->options.callTimeoutMs, [&] {
         d->requireDesktop();
-        State::Prepared ready;
-        ready.document =
+        WriterDocument ready;
+        ready.component =
             d->desktop->loadComponentFromURL(NewWriterDocument, "_blank", 0, hiddenArgument(true));
-        if (!ready.document.is()) throw OfficeError("no document");
+        if (!ready.component.is()) throw OfficeError("no document");
         // A document that could not be made ready does not stay hidden in the office.
-        auto closeUnready = qScopeGuard([&] { State::closeQuietly(ready.document); });
-        ready.model = State::holdStill(ready.document);
-        ready.window = State::containerWindow(ready.document);
-        ready.factory.set(ready.document, UNO_QUERY_THROW);
+        auto closeUnready = qScopeGuard([&] { State::closeQuietly(ready.component); });
+        ready.model = State::holdStill(ready.component);
+        ready.window = State::containerWindow(ready.component);
+        ready.factory.set(ready.component, UNO_QUERY_THROW);
         ready.bitmaps = State::bitmapTable(ready.factory);
-        const Reference<css::text::XText> text = State::text(ready.document);
+        const Reference<css::text::XText> text = State::text(ready.component);
         ready.append.set(text, UNO_QUERY_THROW);
         ready.appendContent.set(text, UNO_QUERY_THROW);
         State::setLanguage(ready.factory, language);
         ready.language = language.name();
         // Unchanged for the office: nothing to save or recover if the user ends it meanwhile.
-        Reference<css::util::XModifiable>(ready.document, UNO_QUERY_THROW)->setModified(false);
+        Reference<css::util::XModifiable>(ready.component, UNO_QUERY_THROW)->setModified(false);
         closeUnready.dismiss();
         d->prepared = ready;
     });
@@ -752,10 +734,10 @@ void UnoOffice::loadComponentFromURL(const QUrl& url, bool hidden) {
             // The program keeps no reference to a document it opened for the user.
             if (!hidden) return;
             d->forgetDocument();
-            d->document = component; // closed by closeDocument whatever fails from here on
+            d->doc.component = component; // closed by closeDocument whatever fails from here on
             d->building = true;
-            d->documentFactory.set(component, UNO_QUERY_THROW);
-            State::holdStill(component);
+            d->doc.factory.set(component, UNO_QUERY_THROW);
+            d->doc.model = State::holdStill(component);
         });
     };
     if (!hidden || urlText(url) != NewWriterDocument) {
@@ -776,32 +758,32 @@ void UnoOffice::loadComponentFromURL(const QUrl& url, bool hidden) {
 
 void UnoOffice::createBitmapTable() {
     d->requireDocument();
-    if (d->bitmaps.is()) return; // the document was prepared with it
+    if (d->doc.bitmaps.is()) return; // the document was prepared with it
     d->guarded("createInstance", d->options.callTimeoutMs,
-               [&] { d->bitmaps = State::bitmapTable(d->documentFactory); });
+               [&] { d->doc.bitmaps = State::bitmapTable(d->doc.factory); });
 }
 
 void UnoOffice::getText() {
     d->requireDocument();
-    if (d->append.is()) return; // the document was prepared with it
+    if (d->doc.append.is()) return; // the document was prepared with it
     d->guarded("getText", d->options.callTimeoutMs, [&] {
-        const Reference<css::text::XText> text = State::text(d->document);
-        d->append.set(text, UNO_QUERY_THROW);
-        d->appendContent.set(text, UNO_QUERY_THROW);
+        const Reference<css::text::XText> text = State::text(d->doc.component);
+        d->doc.append.set(text, UNO_QUERY_THROW);
+        d->doc.appendContent.set(text, UNO_QUERY_THROW);
     });
 }
 
 void UnoOffice::setDocumentLanguage(const QLocale& language) {
     d->requireDocument();
-    if (d->language == language.name()) return; // the document was prepared in it
+    if (d->doc.language == language.name()) return; // the document was prepared in it
     d->guarded("setPropertyValue", d->options.callTimeoutMs, [&] {
-        State::setLanguage(d->documentFactory, language);
-        d->language = language.name();
+        State::setLanguage(d->doc.factory, language);
+        d->doc.language = language.name();
     });
 }
 
 void UnoOffice::appendTextPortion(const QString& text, const QVariantMap& properties) {
-    if (!d->append.is()) throw OfficeError("appendTextPortion: no text");
+    if (!d->doc.append.is()) throw OfficeError("appendTextPortion: no text");
     d->guarded("appendTextPortion", d->options.callTimeoutMs, [&] {
         uno::Sequence<css::beans::PropertyValue> all(sal_Int32(properties.size()));
         int i = 0;
@@ -809,22 +791,22 @@ void UnoOffice::appendTextPortion(const QString& text, const QVariantMap& proper
             all.getArray()[i].Name = ou(it.key());
             all.getArray()[i].Value = toAny(it.value());
         }
-        d->append->appendTextPortion(ou(text), all);
+        d->doc.append->appendTextPortion(ou(text), all);
     });
 }
 
 void UnoOffice::createGraphicObject() {
     d->requireDocument();
     d->guarded("createInstance", d->options.callTimeoutMs, [&] {
-        d->graphic.set(d->documentFactory->createInstance("com.sun.star.text.TextGraphicObject"),
+        d->graphic.set(d->doc.factory->createInstance("com.sun.star.text.TextGraphicObject"),
                        UNO_QUERY_THROW);
     });
 }
 
 void UnoOffice::insertByName(const QString& name, const QUrl& picture) {
-    if (!d->bitmaps.is()) throw OfficeError("insertByName: no bitmap table");
+    if (!d->doc.bitmaps.is()) throw OfficeError("insertByName: no bitmap table");
     d->guarded("insertByName", d->options.callTimeoutMs,
-               [&] { d->bitmaps->insertByName(ou(name), uno::Any(urlText(picture))); });
+               [&] { d->doc.bitmaps->insertByName(ou(name), uno::Any(urlText(picture))); });
 }
 
 void UnoOffice::setGraphicProperties(const QVariantMap& properties) {
@@ -849,32 +831,33 @@ void UnoOffice::setGraphicProperties(const QVariantMap& properties) {
 }
 
 void UnoOffice::setGraphicFromTable(const QString& name) {
-    if (!d->graphic.is() || !d->bitmaps.is()) throw OfficeError("getByName: no graphic");
+    if (!d->graphic.is() || !d->doc.bitmaps.is()) throw OfficeError("getByName: no graphic");
     d->guarded("getByName", d->options.callTimeoutMs, [&] {
-        d->graphic->setPropertyValue("GraphicURL", d->bitmaps->getByName(ou(name)));
+        d->graphic->setPropertyValue("GraphicURL", d->doc.bitmaps->getByName(ou(name)));
     });
 }
 
 void UnoOffice::appendTextContent() {
-    if (!d->graphic.is() || !d->appendContent.is())
+    if (!d->graphic.is() || !d->doc.appendContent.is())
         throw OfficeError("appendTextContent: no graphic");
     d->guarded("appendTextContent", d->options.callTimeoutMs, [&] {
         Reference<css::text::XTextContent> content(d->graphic, UNO_QUERY_THROW);
-        d->appendContent->appendTextContent(content, uno::Sequence<css::beans::PropertyValue>());
+        d->doc.appendContent->appendTextContent(content,
+                                                uno::Sequence<css::beans::PropertyValue>());
     });
 }
 
 void UnoOffice::removeByName(const QString& name) {
-    if (!d->bitmaps.is()) throw OfficeError("removeByName: no bitmap table");
+    if (!d->doc.bitmaps.is()) throw OfficeError("removeByName: no bitmap table");
     d->guarded("removeByName", d->options.callTimeoutMs,
-               [&] { d->bitmaps->removeByName(ou(name)); });
+               [&] { d->doc.bitmaps->removeByName(ou(name)); });
 }
 
 void UnoOffice::storeAsURL(const QUrl& url) {
     d->requireDocument();
     d->guarded("storeAsURL", d->options.callTimeoutMs, [&] {
-        State::letGo(d->document);
-        Reference<css::frame::XStorable>(d->document, UNO_QUERY_THROW)
+        State::letGo(d->doc.component);
+        Reference<css::frame::XStorable>(d->doc.component, UNO_QUERY_THROW)
             ->storeAsURL(urlText(url), uno::Sequence<css::beans::PropertyValue>());
     });
 }
@@ -883,7 +866,7 @@ void UnoOffice::showDocument() {
     d->requireDocument();
     d->guarded("setVisible", d->options.callTimeoutMs, [&] {
         Reference<css::awt::XWindow> window =
-            d->window.is() ? d->window : State::containerWindow(d->document);
+            d->doc.window.is() ? d->doc.window : State::containerWindow(d->doc.component);
         if (!window.is()) throw OfficeError("the document has no window");
         window->setVisible(true);
         if (Reference<css::awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();
@@ -893,8 +876,8 @@ void UnoOffice::showDocument() {
 }
 
 void UnoOffice::closeDocument() noexcept {
-    if (!d->document.is()) return;
-    Reference<css::lang::XComponent> document = d->document;
+    if (!d->doc.component.is()) return;
+    Reference<css::lang::XComponent> document = d->doc.component;
     d->forgetDocument();
     try {
         d->guarded("close", 5000, [&] { State::closeQuietly(document); });

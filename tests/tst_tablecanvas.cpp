@@ -1,5 +1,6 @@
 // The table's canvas repaints only what changed: which places a change of scene touches, and
 // that the window, repainted piece by piece, always shows what a whole repaint would.
+#include "ui/app/CardBacks.h"
 #include "ui/app/TableCanvas.h"
 #include "ui/app/TableScene.h"
 
@@ -125,6 +126,35 @@ private slots:
             QCOMPARE(shown(), whole());
             QCOMPARE(whole(), fresh(scene));
         }
+    }
+
+    // The large back is carried as its pixels; bytes that are not a whole picture give none, and
+    // the program's own back is read as the drawn one, not the plain stand-in.
+    void backFromItsPixels() {
+        QImage picture(3, 2, QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                picture.setPixel(x, y, qRgb(40 * x, 100 * y, 7));
+        const auto carried = [&](quint32 w, quint32 h, qsizetype rows) {
+            QByteArray bytes(reinterpret_cast<const char*>(&w), 4);
+            bytes.append(reinterpret_cast<const char*>(&h), 4);
+            for (int y = 0; y < rows; ++y)
+                bytes.append(reinterpret_cast<const char*>(picture.constScanLine(y)), 12);
+            return bytes;
+        };
+        // One byte in front: the pixels need not lie on a 4-byte boundary.
+        const QByteArray shifted = QByteArray(1, 'x') + carried(3, 2, 2);
+        for (const QByteArray& bytes : {carried(3, 2, 2), shifted.sliced(1)})
+            QCOMPARE(CardBacks::fromPixels(bytes).toImage().convertToFormat(QImage::Format_RGB32),
+                     picture);
+        for (const QByteArray& bytes :
+             {QByteArray(), QByteArray("abc"), carried(3, 2, 1), carried(3, 2, 2) + "x",
+              carried(0, 2, 0), carried(70000, 70000, 2)})
+            QVERIFY(CardBacks::fromPixels(bytes).isNull());
+
+        const QImage large = CardBacks::load().large.toImage();
+        QCOMPARE(large.size(), QSize(115, 196));
+        QVERIFY(large.pixel(10, 10) != qRgb(40, 30, 10)); // the stand-in's ground
     }
 };
 

@@ -76,12 +76,28 @@ int writeBacks(const QString& dir) {
         const QString path = QDir(dir).filePath(QLatin1String(back.file));
         const QImage image =
             deckgen::renderCardBack(back.width, back.height).convertToFormat(QImage::Format_RGB888);
-        // Stored without compression: the program decodes the large back at every start, and
-        // inflating it took longer than the bigger file costs.
-        if (!image.save(path, "PNG", 100)) {
+        if (!image.save(path, "PNG")) {
             err() << "quorvane-deckgen: cannot write " << path << Qt::endl;
             return 1;
         }
+    }
+    // The large back is on the table at every start: the program also carries it as the pixels
+    // themselves (width, height, then rows of 32-bit pixels as this machine lays them out), which
+    // it shows without decoding anything.
+    const QImage large =
+        deckgen::renderCardBack(deckgen::kLargeBackWidth, deckgen::kLargeBackHeight)
+            .convertToFormat(QImage::Format_RGB32);
+    QFile raw(QDir(dir).filePath(QStringLiteral("back_large.rgb32")));
+    const std::array<quint32, 2> size{quint32(large.width()), quint32(large.height())};
+    bool written =
+        raw.open(QIODevice::WriteOnly) &&
+        raw.write(reinterpret_cast<const char*>(size.data()), sizeof size) == qint64(sizeof size);
+    for (int y = 0; written && y < large.height(); ++y)
+        written = raw.write(reinterpret_cast<const char*>(large.constScanLine(y)),
+                            qint64(large.width()) * 4) == qint64(large.width()) * 4;
+    if (!written) {
+        err() << "quorvane-deckgen: cannot write " << raw.fileName() << Qt::endl;
+        return 1;
     }
     return 0;
 }

@@ -1,6 +1,10 @@
 #include "CardBacks.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QResource>
+
+#include <cstring>
 
 namespace ui {
 namespace {
@@ -18,9 +22,24 @@ QPixmap plainBack(int w, int h) {
 
 } // namespace
 
+QPixmap CardBacks::fromPixels(const QByteArray& bytes) {
+    quint32 size[2] = {0, 0};
+    if (bytes.size() < qsizetype(sizeof size)) return {};
+    std::memcpy(size, bytes.constData(), sizeof size);
+    if (size[0] == 0 || size[1] == 0 || size[0] > 1024 || size[1] > 1024 ||
+        bytes.size() != qsizetype(sizeof size + size[0] * size[1] * 4))
+        return {};
+    // Copied out of the bytes, which need not lie on a 4-byte boundary.
+    QImage image = QImage(reinterpret_cast<const uchar*>(bytes.constData() + sizeof size),
+                          int(size[0]), int(size[1]), int(size[0] * 4), QImage::Format_RGB32)
+                       .copy();
+    return QPixmap::fromImage(std::move(image));
+}
+
 CardBacks CardBacks::load() {
     CardBacks b;
-    b.large.load(QStringLiteral(":/backs/back_large.png"));
+    // The resource's own bytes, used in place.
+    b.large = fromPixels(QResource(QStringLiteral(":/backs/back_large.rgb32")).uncompressedData());
     if (b.large.isNull()) b.large = plainBack(115, 196);
     return b;
 }

@@ -2,7 +2,8 @@
 //
 //   quorvane-deckgen --style velloran --out <dir>    0.jpg .. 77.jpg
 //   quorvane-deckgen --style quillmere --out <dir>   0.jpg .. 78.jpg
-//   quorvane-deckgen --backs <dir>                   back_large.png, back_small.png
+//   quorvane-deckgen --backs <dir>                   back_large.png, back_small.png and
+//                                                    back_large.rgb32 (the large one's pixels)
 //   quorvane-deckgen --icons <dir>                   the program's and its reading files' icons
 
 #include "AppIcon.h"
@@ -150,7 +151,8 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("Folder for the card pictures."),
                                        QStringLiteral("dir"));
     const QCommandLineOption backsOption(
-        QStringLiteral("backs"), QStringLiteral("Folder for back_large.png and back_small.png."),
+        QStringLiteral("backs"),
+        QStringLiteral("Folder for back_large.png, back_small.png and back_large.rgb32."),
         QStringLiteral("dir"));
     const QCommandLineOption iconsOption(
         QStringLiteral("icons"),

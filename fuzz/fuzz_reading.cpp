@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         st.folders = core::ProgramFolders(dir);
         st.langu = QStringLiteral("English");
         st.windowSize = QSize(1024, 768);
-        st.Spreads = {QStringLiteral("Three"), QStringLiteral("Querent")};
+        st.setSpreads({QStringLiteral("Three"), QStringLiteral("Querent")});
         st.DeskName = QStringLiteral("Deck");
         st.numberofextracards = extra;
         readingOf(st).nc = core::cardsInPlay(false, extra);

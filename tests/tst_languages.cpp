@@ -70,12 +70,12 @@ private slots:
         const ProgramState fresh = startedIn(to, settingsFile());
         changeLanguage(st, to);
         QCOMPARE(st.langu, to);
-        QCOMPARE(st.Spreads, fresh.Spreads);
+        QCOMPARE(st.spreads(), fresh.spreads());
         QCOMPARE(st.texts.langlist(), fresh.texts.langlist());
         QCOMPARE(st.CdTitle, fresh.CdTitle);
         QCOMPARE(st.helpFile, fresh.helpFile);
         // Every entry the dialog offers can be laid.
-        QCOMPARE(offeredSpreads(st.Spreads, st.folders, st.langu), st.Spreads);
+        QCOMPARE(offeredSpreads(st.spreads(), st.folders, st.langu), st.spreads());
     }
 
     // Every shipped spread, saved in one language, opens in every other with the same cards, under
@@ -98,7 +98,7 @@ private slots:
         QHash<QString, QList<int>> laid;
         for (const QString& spread : english) {
             const QString name = nameIn(from, spread);
-            QVERIFY2(st.Spreads.contains(name), qPrintable(name));
+            QVERIFY2(st.spreads().contains(name), qPrintable(name));
             view.spreadAnswers.push_back({true, name});
             ops.enterByHand();
             QList<int> cards;

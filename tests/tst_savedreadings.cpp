@@ -60,7 +60,7 @@ class TestSavedReadings : public QObject, TableFixture {
     void freshTable() {
         readings.reset();
         resetTable(dir.path());
-        st.Spreads = {"Three", "Querent"};
+        st.setSpreads({"Three", "Querent"});
         st.DeskName = "Velloran";
         readings = std::make_unique<SavedReadings>(st, *ops, view,
                                                    [] { return QStringLiteral("31/12/2024"); });

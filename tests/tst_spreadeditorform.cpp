@@ -124,7 +124,7 @@ private slots:
                                      core::TextLimit::SpreadFile)
                      .value_or({}),
                  QStringList({"1", "159,91,Where it lies"}));
-        QCOMPARE(w.state().Spreads, (QStringList{"Other", name}));
+        QCOMPARE(w.state().spreads(), (QStringList{"Other", name}));
         // The table's status line tells that the spread was saved.
         QVERIFY(w.screen().StatusLine->isVisible());
         QVERIFY(w.screen().StatusLine->text().startsWith(QStringLiteral("T360")));

@@ -208,14 +208,14 @@ private slots:
         };
         choose(QStringLiteral("Русский"));
         QCOMPARE(st.langu, QStringLiteral("Russian"));
-        QCOMPARE(st.Spreads, (QStringList{"Pair", "Только здесь"}));
+        QCOMPARE(st.spreads(), (QStringList{"Pair", "Только здесь"}));
         QCOMPARE(w.menu(ui::Menu::Readings)->title(), QStringLiteral("R2"));
         QCOMPARE(w.screen().Label1->text(), QStringLiteral("Pair"));
         QCOMPARE(w.screen().Label2->text(), QStringLiteral("R66\r\nпервая"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
 
         choose(QStringLiteral("English"));
-        QCOMPARE(st.Spreads, QStringList{"Pair"});
+        QCOMPARE(st.spreads(), QStringList{"Pair"});
         QCOMPARE(w.screen().Label2->text(), QStringLiteral("T66\r\nfirst"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         w.close();
@@ -296,7 +296,7 @@ private slots:
             QCOMPARE(w.menu(ui::Menu::Readings)->title(), QStringLiteral("&Readings"));
             QCOMPARE(w.action(ui::Command::Contents)->text(), QStringLiteral("&Contents"));
             QCOMPARE(w.screen().SpeedButton1->text(), QStringLiteral("Shuffle"));
-            QCOMPARE(w.state().Spreads, QStringList());
+            QCOMPARE(w.state().spreads(), QStringList());
             QCOMPARE(w.canvas()->grab().toImage().pixelColor(5, 5), QColor(17, 85, 17));
             w.LoadLangu(); // told once only
             QTest::qWait(20);

@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     press(Qt::Key_Escape);
     press(Qt::Key_Escape);
 
-    w.operations().startReading(st.Spreads.value(0));
+    w.operations().startReading(st.spreads().value(0));
     screens::wait(300);
     press(Qt::Key_Tab);
     shot("shuffle-focused");

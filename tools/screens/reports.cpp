@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     auto& st = w.state();
 
     // A reading of the first spread with its cards face up, and a comment of its own.
-    screens::startInput(w, st.Spreads.value(0));
+    screens::startInput(w, st.spreads().value(0));
     for (int i = 0; i < st.reading().spp.count(); ++i)
         w.operations().layCard(i, (i * 11 + 3) % 78, i % 3 == 1);
     w.operations().setComment(QStringLiteral("Will the new house bring us luck?"));

@@ -71,11 +71,11 @@ int main(int argc, char* argv[]) {
     w.menu(ui::Menu::Readings)->hide();
 
     {
-        readingOf(st).sprName = st.Spreads.value(0);
+        readingOf(st).sprName = st.spreads().value(0);
         ui::TForm2::Request request;
         request.caption = st.text(core::Text::SelectSpread);
-        request.spreads = st.Spreads;
-        for (const QString& name : st.Spreads)
+        request.spreads = st.spreads();
+        for (const QString& name : st.spreads())
             request.displayNames << core::GiveSpreadName(st.texts, name);
         request.current = readingOf(st).sprName;
         request.ok = st.text(core::Text::Ok);
@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
 
     // Every spread of the catalogue laid out empty (manual input shows them at once), then with
     // every position filled and turned up, some cards reversed.
-    for (const QString& spread : st.Spreads) {
+    for (const QString& spread : st.spreads()) {
         const QString name = QString(spread).replace(u' ', u'_');
         screens::startInput(w, spread);
         shot(prefix + "spread-" + name);
@@ -98,14 +98,14 @@ int main(int argc, char* argv[]) {
     }
 
     // A reading entered by hand, some cards reversed.
-    screens::startInput(w, st.Spreads.value(0));
+    screens::startInput(w, st.spreads().value(0));
     const int cards[] = {0, 17, 36, 52, 8, 75, 19, 13, 44, 61, 2, 30, 66};
     for (int i = 0; i < readingOf(st).spp.count() && i < 13; ++i)
         w.operations().layCard(i, cards[i], i % 3 == 1);
     shot(prefix + "input-complete");
 
     // Shuffle, cut, deal, draw.
-    ops.startReading(st.Spreads.value(0));
+    ops.startReading(st.spreads().value(0));
     wait(300);
     ops.shuffle();
     wait(1600);

@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
 
     // A Celtic Cross laid by hand and turned up, with the additional card.
     const QString spread =
-        st.Spreads.contains(QStringLiteral("Celtic Cross")) ? "Celtic Cross" : st.Spreads.value(0);
+        st.spreads().contains(QStringLiteral("Celtic Cross")) ? "Celtic Cross" : st.spreads().value(0);
     screens::startInput(w, spread);
     const int cards[] = {0, 17, 36, 52, 8, 75, 19, 13, 44, 61, 2, 30, 66};
     for (int i = 0; i < readingOf(st).spp.count() && i < 13; ++i)

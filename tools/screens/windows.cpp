@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
 
     const QString heading = st.text(core::Text::AdditionalCard);
     // A position of the first spread for the heading of an upright card.
-    readingOf(st).sprName = st.Spreads.value(0);
+    readingOf(st).sprName = st.spreads().value(0);
     readingOf(st).spp.clear();
     (void)core::ParseSpread(readingOf(st).spp, st.folders, st.langu, readingOf(st).sprName,
                             st.windowWidth(), st.ShowCardWidth);

@@ -16,11 +16,11 @@ bool samePositions(const Spread& a, const Spread& b) {
     return true;
 }
 
-void renameSpreadOnTable(const RunContext& run, const QString& language,
-                         ReadingInProgress& reading) {
+void renameSpreadOnTable(const RunContext& run, const QStringList& catalogue,
+                         const QString& language, ReadingInProgress& reading) {
     if (reading.sprName.isEmpty()) return;
     const QString name =
-        resolveSpreadName(reading.sprName, run.Spreads, run.texts, run.folders, language);
+        resolveSpreadName(reading.sprName, catalogue, run.texts, run.folders, language);
     if (name.isEmpty()) return; // a spread of the old language alone keeps its name and words
     Spread fresh;
     fresh.clear();
@@ -38,9 +38,9 @@ void renameSpreadOnTable(const RunContext& run, const QString& language,
 
 void changeLanguage(ProgramState& st, const QString& language) {
     st.langu = language;
-    st.Spreads = buildCatalogue(st.folders, st.langu);
+    st.spreadsChanged();
     LoadLangu(st);
-    renameSpreadOnTable(st, st.langu, st.reading(ReadingKey{}));
+    renameSpreadOnTable(st, st.spreads(), st.langu, st.reading(ReadingKey{}));
 }
 
 } // namespace core

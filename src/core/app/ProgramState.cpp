@@ -1,5 +1,7 @@
 #include "ProgramState.h"
 
+#include "core/spreads/Catalogue.h"
+
 namespace core {
 
 void ProgramState::setReadingComment(ReadingKey, const QString& comment) {
@@ -9,6 +11,11 @@ void ProgramState::setReadingComment(ReadingKey, const QString& comment) {
     reading_.readingComment = kept;
     print.tcomm = kept.trimmed().isEmpty() ? reading_.commentDate
                                            : kept + QStringLiteral("\r\n") + reading_.commentDate;
+}
+
+const QStringList& ProgramState::spreads() const {
+    if (!spreads_) spreads_ = buildCatalogue(folders, langu);
+    return *spreads_;
 }
 
 } // namespace core

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace platform {
 class SettingsStore;
@@ -91,7 +92,6 @@ struct RunContext {
     InterfaceTexts texts;   // the pack's List.lng (langlist) with its fallbacks
     std::array<QString, MaxCards> CdTitle{};
     qint32 numberofextracards = 0;
-    QStringList Spreads;
     QString helpFile; // the help file assigned to the program
     QSize windowSize; // the main window's outer size (W and H of the layouts)
     qint32 ShowCardWidth = defaults::ShowCardWidth;
@@ -146,6 +146,14 @@ struct ProgramState : SavedOptions, RunContext {
     int windowWidth() const { return windowSize.width(); }
     int windowHeight() const { return windowSize.height(); }
 
+    // The spreads there are (Catalogue.h), in the order the spread dialog offers them. They are
+    // looked for when first asked for, not at start-up, in the language of that moment.
+    const QStringList& spreads() const;
+    // Spread files or the language changed: the spreads are looked for again when next asked for.
+    void spreadsChanged() { spreads_.reset(); }
+    // A catalogue of one's own, not looked for in the folders (tests).
+    void setSpreads(QStringList names) { spreads_ = std::move(names); }
+
     const ReadingInProgress& reading() const { return reading_; }
     ReadingInProgress& reading(ReadingKey) { return reading_; }
     // The reading on the table has this comment now: the reports' comment starts with it,
@@ -154,6 +162,7 @@ struct ProgramState : SavedOptions, RunContext {
 
 private:
     ReadingInProgress reading_;
+    mutable std::optional<QStringList> spreads_;
 };
 
 } // namespace core

@@ -84,7 +84,7 @@ bool SavedReadings::openReading(const QString& path) {
     auto reading = parseReadingHead(*lines);
     if (!reading) return cannotOpen(logged(reading.failure().at(path)));
     const QString spread =
-        resolveSpreadName(reading->spread, st.Spreads, st.texts, st.folders, st.langu);
+        resolveSpreadName(reading->spread, st.spreads(), st.texts, st.folders, st.langu);
     if (spread.isEmpty()) {
         dialogs.showMessage(st.text(Text::SpreadNotFound) + QStringLiteral(" '") + reading->spread +
                             QStringLiteral("'."));

@@ -46,14 +46,13 @@ void startProgram(ProgramState& st, const platform::SettingsStore& store,
 
     reading.crd = {};
     reading.spp = Spread();
-    st.Spreads.clear();
+    st.spreadsChanged();
     // The titles follow with the language below.
     st.numberofextracards = extraCardCount(st.folders, st.DeskName);
     reading.nc = cardsInPlay(st.MajorOnly, st.numberofextracards);
 
     st.helpFile = st.folders.helpFile();
     createWorkFolders(st.folders);
-    st.Spreads = buildCatalogue(st.folders, st.langu);
 
     LoadLangu(st);
 }

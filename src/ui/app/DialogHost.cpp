@@ -52,7 +52,7 @@ std::optional<QString> DialogHost::chooseSpread(const SpreadRequest& request) {
     TForm2::Request r;
     r.caption = request.caption;
     r.foredit = request.forEdit;
-    r.spreads = core::offeredSpreads(st.Spreads, st.folders, st.langu);
+    r.spreads = core::offeredSpreads(st.spreads(), st.folders, st.langu);
     for (const QString& name : r.spreads)
         r.displayNames << core::GiveSpreadName(st.texts, name);
     r.current = st.reading().sprName;
@@ -262,7 +262,7 @@ std::optional<QString> DialogHost::editSpread(bool createnew, const QString& nam
     r.folders = st.folders;
     r.language = st.langu;
     r.texts = st.texts;
-    r.catalogue = st.Spreads;
+    r.catalogue = st.spreads();
     TForm5 editor(r, window_);
     if (editor.exec() != QDialog::Accepted) return std::nullopt;
     return editor.savedName();

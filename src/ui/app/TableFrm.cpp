@@ -234,7 +234,7 @@ void TForm1::ImportDeck1Click() {
 void TForm1::Createnewspread1Click() {
     // The editor takes the size the spread area has now.
     if (const auto saved = dialogs_->editSpread(true, QString(), screen_->ScrollBox1->size())) {
-        st.Spreads = core::buildCatalogue(st.folders, st.langu);
+        st.spreadsChanged();
         spreadSaved(*saved);
     }
 }
@@ -290,7 +290,7 @@ JournalContext TForm1::journalContext() const {
     return {st.folders,
             st.langu,
             st.texts,
-            st.Spreads,
+            st.spreads(),
             QSize(st.ShowCardWidth, st.ShowCardHeight),
             QString::fromLatin1(core::defaults::DeckName)};
 }

@@ -3,5 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh -DQUORVANE_WERROR=ON "$@"
+# The screenshot tools are built too: they drive the real windows and must keep up with them.
+cmake --build build -j"$(nproc)" --target quorvane-screen-tools
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -169,7 +169,7 @@ int main(int argc, char* argv[]) {
         });
         editor->reject();
     });
-    (void)w.dialogs().editSpread(true, w.screen().ScrollBox1->size());
+    (void)w.dialogs().editSpread(true, QString(), w.screen().ScrollBox1->size());
 
     // The image settings while the text field's lower left corner is dragged.
     whenOpen<ui::TForm12>([](ui::TForm12* d) {

@@ -2,8 +2,7 @@
 //
 //   quorvane-deckgen --style velloran --out <dir>    0.jpg .. 77.jpg
 //   quorvane-deckgen --style quillmere --out <dir>   0.jpg .. 78.jpg
-//   quorvane-deckgen --backs <dir>                   back_large.png, back_small.png and
-//                                                    back_large.rgb32 (the large one's pixels)
+//   quorvane-deckgen --backs <dir>                   back_small.png, back_large.rgb32 (pixels)
 //   quorvane-deckgen --icons <dir>                   the program's and its reading files' icons
 
 #include "AppIcon.h"
@@ -64,25 +63,15 @@ int writeDeck(const DeckStyle& style, const QString& dir) {
 
 int writeBacks(const QString& dir) {
     if (!makeFolder(dir)) return 1;
-    struct Back {
-        const char* file;
-        int width;
-        int height;
-    };
-    const std::array<Back, 2> backs{{
-        {"back_large.png", deckgen::kLargeBackWidth, deckgen::kLargeBackHeight},
-        {"back_small.png", deckgen::kSmallBackWidth, deckgen::kSmallBackHeight},
-    }};
-    for (const Back& back : backs) {
-        const QString path = QDir(dir).filePath(QLatin1String(back.file));
-        const QImage image =
-            deckgen::renderCardBack(back.width, back.height).convertToFormat(QImage::Format_RGB888);
-        if (!image.save(path, "PNG")) {
-            err() << "quorvane-deckgen: cannot write " << path << Qt::endl;
-            return 1;
-        }
+    // The row's small back as a picture, decoded when a row is first laid.
+    const QString small = QDir(dir).filePath(QStringLiteral("back_small.png"));
+    if (!deckgen::renderCardBack(deckgen::kSmallBackWidth, deckgen::kSmallBackHeight)
+             .convertToFormat(QImage::Format_RGB888)
+             .save(small, "PNG")) {
+        err() << "quorvane-deckgen: cannot write " << small << Qt::endl;
+        return 1;
     }
-    // The large back is on the table at every start: the program also carries it as the pixels
+    // The large back is on the table at every start: the program carries it as the pixels
     // themselves (width, height, then rows of 32-bit pixels as this machine lays them out), which
     // it shows without decoding anything.
     const QImage large =
@@ -151,8 +140,7 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("Folder for the card pictures."),
                                        QStringLiteral("dir"));
     const QCommandLineOption backsOption(
-        QStringLiteral("backs"),
-        QStringLiteral("Folder for back_large.png, back_small.png and back_large.rgb32."),
+        QStringLiteral("backs"), QStringLiteral("Folder for back_small.png and back_large.rgb32."),
         QStringLiteral("dir"));
     const QCommandLineOption iconsOption(
         QStringLiteral("icons"),

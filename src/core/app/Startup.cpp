@@ -7,7 +7,6 @@
 #include "core/deck/DeckChoice.h"
 #include "core/lang/LangPack.h"
 #include "core/output/ReportFolder.h"
-#include "core/spreads/Catalogue.h"
 #include "platform/SettingsStore.h"
 
 namespace core {

@@ -1,6 +1,5 @@
 #include "JournalChartPages.h"
 
-#include "core/lang/InterfaceTexts.h"
 #include "ui/journal/JournalCharts.h"
 #include "ui/journal/JournalModel.h"
 
@@ -10,8 +9,6 @@
 #include <QVBoxLayout>
 
 namespace ui {
-
-using core::Text;
 
 namespace {
 enum Chart { Cards, Suits, Spreads };
@@ -41,10 +38,10 @@ JournalChartPages::JournalChartPages(QTabWidget* tabs, const JournalModel* model
 }
 
 void JournalChartPages::setWords(std::shared_ptr<const core::JournalLabels> labels,
-                                 const QLocale& locale, const core::InterfaceTexts* texts) {
+                                 const QLocale& locale, const QString& recentMonthsNote) {
     labels_ = std::move(labels);
     locale_ = locale;
-    texts_ = texts;
+    monthsNote_->setText(recentMonthsNote.arg(ChartMonths));
     drawn_ = {};
     drawVisible();
 }
@@ -74,7 +71,6 @@ void JournalChartPages::drawVisible() {
     case Suits:
         chart = suitsChart(stats_, *labels_, locale_, ChartMonths);
         monthsNote_->setVisible(stats_.months.size() > ChartMonths);
-        if (texts_) monthsNote_->setText(texts_->text(Text::ChartRecentMonths).arg(ChartMonths));
         break;
     default:
         chart = spreadsChart(stats_, *labels_);

@@ -16,9 +16,8 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace core {
-class InterfaceTexts;
 class JournalLabels;
-} // namespace core
+}
 
 namespace ui {
 
@@ -34,9 +33,10 @@ public:
     // Adds the three tabs to `tabs`, after the ones it has; `model` gives the readings shown.
     JournalChartPages(QTabWidget* tabs, const JournalModel* model, QObject* parent);
 
-    // The words and month names the charts are drawn in; charts shown are drawn anew.
+    // The words and month names the charts are drawn in, and the note under the suits chart when
+    // it shows only the latest months; charts shown are drawn anew.
     void setWords(std::shared_ptr<const core::JournalLabels> labels, const QLocale& locale,
-                  const core::InterfaceTexts* texts);
+                  const QString& recentMonthsNote);
     // The readings let through changed: the statistics are counted again before the next chart.
     void filterChanged();
     // Draws the chart of the tab in front, if one is and it doesn't show the filter yet.
@@ -56,7 +56,6 @@ private:
     QLabel* monthsNote_;
     std::shared_ptr<const core::JournalLabels> labels_;
     QLocale locale_;
-    const core::InterfaceTexts* texts_ = nullptr;
     core::JournalStats stats_;
     bool statsDue_ = true;            // the filter changed since stats_ was counted
     std::array<bool, Count> drawn_{}; // whether each chart shows the filter as it is now

@@ -181,7 +181,7 @@ void JournalWindow::retranslate() {
     model_->setLabels(labels_, locale_);
     fitColumns();
     previewPath_.clear();
-    charts_->setWords(labels_, locale_, &context_.texts);
+    charts_->setWords(labels_, locale_, t.text(Text::ChartRecentMonths));
     showCount();
 }
 

@@ -145,6 +145,50 @@ private slots:
         QVERIFY(!journal->isVisible());
     }
 
+    // The suits chart shows the latest months with readings; when there were more, a note under
+    // it says so in the pack's words, also after a change of language.
+    void suitsChartNotesTheMonthsLeftOut() {
+        QTemporaryDir home;
+        testsupport::writeNumberedEnglishPack(home.path());
+        testsupport::writeLines(home.filePath("Langs/German/List.lng"),
+                                testsupport::numberedTexts("D"));
+        testsupport::writeFile(home.filePath("Spreads/English/One.spread"), "1\n0,0,today\n");
+        const int months = 26;
+        for (int m = 0; m < months; ++m) {
+            const QString path = home.filePath(QStringLiteral("Saved/m%1.reading").arg(m));
+            writeReading(path, "One", {{m, false}}, QString());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2024, 1, 15).addMonths(m), QTime(12, 0)),
+                                     QFileDevice::FileModificationTime));
+        }
+        TForm1::Options o;
+        o.tarotDir = home.path();
+        o.settingsFile = home.filePath("settings/Tarot.reg");
+        o.screen = QRect(0, 0, 1024, 768);
+        TForm1 w(o);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.mainMenu().action(Command::Journal)->trigger();
+        JournalWindow* journal = w.journal();
+        QVERIFY(waitLoaded(journal));
+        journal->tabs()->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitFor([journal] { return journal->chartView(1) != nullptr; }));
+        const auto note = [journal](const QString& words) {
+            for (QLabel* label : journal->findChildren<QLabel*>())
+                if (label->text() == words) return label;
+            return static_cast<QLabel*>(nullptr);
+        };
+        const QString english = QStringLiteral("T%1").arg(int(Text::ChartRecentMonths));
+        QVERIFY(note(english) && note(english)->isVisible());
+
+        w.state().langu = "German";
+        w.LoadLangu();
+        QVERIFY(waitLoaded(journal));
+        const QString german = QStringLiteral("D%1").arg(int(Text::ChartRecentMonths));
+        QVERIFY(QTest::qWaitFor([&] { return note(german) && note(german)->isVisible(); }));
+    }
+
     // Coming back to the journal looks through the folders again: the list is built anew only
     // when something changed there.
     void aLookThatFindsTheSameLeavesTheList() {
